@@ -1,0 +1,15 @@
+# Writes the five text blocks into one C++ source as raw string literals.
+# The files are embedded byte for byte; parsing happens at run time.
+set(inhalt "// Generated from src/texts/*.tsv. Do not edit.\n#include <string_view>\n\nnamespace kalvio::texte_daten {\n")
+foreach(sprache IN LISTS SPRACHEN)
+  file(READ ${QUELLE}/${sprache}.tsv daten)
+  string(FIND "${daten}" ")KALVIO\"" kollision)
+  if(NOT kollision EQUAL -1)
+    message(FATAL_ERROR "${sprache}.tsv contains the raw string delimiter")
+  endif()
+  string(APPEND inhalt "extern const std::string_view ${sprache};\nconst std::string_view ${sprache} = R\"KALVIO(${daten})KALVIO\";\n")
+endforeach()
+string(APPEND inhalt "}  // namespace kalvio::texte_daten\n")
+file(WRITE ${ZIEL}.tmp "${inhalt}")
+file(COPY_FILE ${ZIEL}.tmp ${ZIEL} ONLY_IF_DIFFERENT)
+file(REMOVE ${ZIEL}.tmp)

@@ -1,0 +1,91 @@
+#include "cli/Optionen.h"
+
+#include "texts/Texttabelle.h"
+
+namespace kalvio::cli {
+
+const char* const Gebrauch =
+    "Usage: kalvio-cli [options] COMMAND [arguments]\n"
+    "\n"
+    "Options:\n"
+    "  --dir DIR             start directory holding the data files (default: current)\n"
+    "  --lang de|en|fr|es|da display language (default: the settings file's, else de)\n"
+    "  --date-format PATTERN short date pattern, e.g. dd.MM.yy or M/d/yy (gives order and separator)\n"
+    "  --decimal CHAR        decimal separator\n"
+    "  --thousands CHAR      thousands separator\n"
+    "  --help                this text\n"
+    "\n"
+    "Commands:\n"
+    "  texts                 the whole text table of the language: id<TAB>text per line\n"
+    "  text ID               one text\n";
+
+std::optional<Optionen> OptionenLesen(const std::vector<std::string>& argumente, std::string& fehler) {
+  Optionen optionen;
+  std::size_t i = 0;
+  auto wert = [&](const std::string& name) -> std::optional<std::string> {
+    if (i + 1 >= argumente.size()) {
+      fehler = "option " + name + " needs a value";
+      return std::nullopt;
+    }
+    return argumente[++i];
+  };
+  for (; i < argumente.size(); ++i) {
+    const std::string& arg = argumente[i];
+    if (!optionen.befehl.empty()) {
+      optionen.argumente.push_back(arg);
+      continue;
+    }
+    if (arg == "--help" || arg == "-h") {
+      optionen.hilfe = true;
+    } else if (arg == "--dir") {
+      auto v = wert(arg);
+      if (!v) return std::nullopt;
+      optionen.verzeichnis = *v;
+    } else if (arg == "--lang") {
+      auto v = wert(arg);
+      if (!v) return std::nullopt;
+      for (int nr = 0; nr < AnzahlSprachen; ++nr) {
+        if (*v == SprachKuerzel[nr]) optionen.sprachNr = nr;
+      }
+      if (!optionen.sprachNr) {
+        fehler = "unknown language '" + *v + "' (de, en, fr, es or da)";
+        return std::nullopt;
+      }
+    } else if (arg == "--date-format") {
+      auto v = wert(arg);
+      if (!v) return std::nullopt;
+      if (DatumTrennerAus(*v).empty()) {
+        fehler = "date pattern '" + *v + "' has no separator between day, month and year";
+        return std::nullopt;
+      }
+      optionen.datumsFormat = *v;
+    } else if (arg == "--decimal" || arg == "--thousands") {
+      auto v = wert(arg);
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        fehler = "option " + arg + " needs a character";
+        return std::nullopt;
+      }
+      (arg == "--decimal" ? optionen.dezimal : optionen.tausender) = *v;
+    } else if (arg.rfind("-", 0) == 0) {
+      fehler = "unknown option " + arg;
+      return std::nullopt;
+    } else {
+      optionen.befehl = arg;
+    }
+  }
+  return optionen;
+}
+
+RegionaleEinstellungen RegionFuer(const Optionen& optionen) {
+  RegionaleEinstellungen region = SystemRegion();
+  if (optionen.datumsFormat) {
+    region.kurzDatumFormat = *optionen.datumsFormat;
+    region.datumTrenner = DatumTrennerAus(*optionen.datumsFormat);
+  }
+  if (optionen.dezimal) region.dezimalTrenner = *optionen.dezimal;
+  if (optionen.tausender) region.tausenderTrenner = *optionen.tausender;
+  return region;
+}
+
+}  // namespace kalvio::cli

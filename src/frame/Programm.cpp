@@ -1,0 +1,56 @@
+#include "frame/Programm.h"
+
+#include "frame/Meldungen.h"
+
+namespace kalvio {
+
+Programm::Programm(Oberflaeche& ui, const Uhr& uhr, Maschinenfakten fakten, const Texttabelle& tabelle)
+    : ui_(&ui),
+      uhr_(&uhr),
+      fakten_(std::move(fakten)),
+      texte_(tabelle),
+      datumsReihenfolge_(DatumsReihenfolgeAus(fakten_.region.kurzDatumFormat)),
+      datei_(fakten_.startVerzeichnis) {}
+
+void Programm::EinstellungenLaden() {
+  std::string fehler;
+  einstellungen_ = datei_.Lesen(true, &fehler);
+  texte_.SprachNrSetzen(einstellungen_.sprachNr);
+  if (!fehler.empty()) {
+    Melden(*ui_, texte_, LadeText(TextEinstellungenNichtGespeichert) + "\n" + fehler, TitelWarnung, Symbol::Warnung);
+  }
+}
+
+void Programm::EinstellungenSchreiben() {
+  if (const auto fehler = datei_.Schreiben(einstellungen_)) {
+    Melden(*ui_, texte_, LadeText(TextEinstellungenNichtGespeichert) + "\n" + *fehler, TitelWarnung, Symbol::Warnung);
+  }
+}
+
+void Programm::StartBildSetzen(bool zeigen) {
+  einstellungen_.StartBildSetzen(zeigen);
+  EinstellungenSchreiben();
+}
+
+void Programm::SpracheWaehlen(int sprachNr) {
+  if (!texte_.SprachNrSetzen(sprachNr)) return;
+  einstellungen_.sprachNr = static_cast<std::int16_t>(sprachNr);
+  EinstellungenSchreiben();
+}
+
+void Programm::ZeigeHilfe(int kontext) {
+  hilfeKontext_ = kontext;
+  ui_->HilfeZeigen(HilfeDatei(), kontext);
+}
+
+int Programm::HilfeTasten(int taste, int kontext) {
+  if (taste == TasteF1) {
+    ZeigeHilfe(kontext);
+  } else if (taste == TasteF4 && !ui_->RechnerAktiv()) {
+    ui_->RechnerZeigen();
+    return 0;
+  }
+  return taste;
+}
+
+}  // namespace kalvio

@@ -1,0 +1,99 @@
+// What lives for the whole run: the settings record, the display language
+// with the text table, the facts about the machine, the help context, and
+// the user-facing port. Tests build as many as they need.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "frame/Datum.h"
+#include "frame/Einstellungen.h"
+#include "frame/Oberflaeche.h"
+#include "frame/Texte.h"
+#include "frame/Zahlen.h"
+#include "platform/RegionaleEinstellungen.h"
+#include "platform/Uhr.h"
+
+namespace kalvio {
+
+inline constexpr const char* ProgrammVersion = " 6.76";
+
+// Texts of our own beyond the original table (messages the Linux program
+// needs and the other one did not).
+inline constexpr TextId TextEinstellungenNichtGespeichert = 1490;
+inline constexpr TextId TextNochNichtVerfuegbar = 1495;
+
+inline constexpr TextId TextHilfeDatei = 634;
+
+// Key codes that HilfeTasten handles.
+inline constexpr int TasteF1 = 112;
+inline constexpr int TasteF4 = 115;
+
+struct Maschinenfakten {
+  std::filesystem::path startVerzeichnis;  // where the data files lie
+  std::filesystem::path tempVerzeichnis;
+  RegionaleEinstellungen region;
+  float bildschirmFaktor = 1.0f;  // screen height in twips / 7200
+};
+
+class Programm {
+ public:
+  Programm(Oberflaeche& ui, const Uhr& uhr, Maschinenfakten fakten,
+           const Texttabelle& tabelle = Texttabelle::Eingebaut());
+
+  Oberflaeche& Ui() const { return *ui_; }
+  const Uhr& Zeit() const { return *uhr_; }
+  const Texte& Sprache() const { return texte_; }
+  std::string LadeText(TextId id) const { return texte_.LadeText(id); }
+  int SprachNr() const { return texte_.SprachNr(); }
+  int SprachOffset() const { return texte_.SprachOffset(); }
+
+  const Maschinenfakten& Fakten() const { return fakten_; }
+  void BildschirmFaktorSetzen(float faktor) { fakten_.bildschirmFaktor = faktor; }
+  const std::filesystem::path& StartVerzeichnis() const { return fakten_.startVerzeichnis; }
+  const std::string& DatumTrenner() const { return fakten_.region.datumTrenner; }
+  const std::string& KurzDatumFormat() const { return fakten_.region.kurzDatumFormat; }
+  const std::string& DatumsReihenfolge() const { return datumsReihenfolge_; }
+  Datumsformat DatumsFormat() const { return {fakten_.region.datumTrenner, datumsReihenfolge_}; }
+  Zahlformat ZahlFormat() const { return Zahlformat::Aus(fakten_.region); }
+
+  // Start-up: reads the settings file (created empty when missing) and takes
+  // its language when it is 0 to 4. A settings file that cannot be created is
+  // reported; the program goes on in German.
+  void EinstellungenLaden();
+  const EinstellungsSatz& Einstellungen() const { return einstellungen_; }
+  // Changes the start-screen flag and writes the record.
+  void StartBildSetzen(bool zeigen);
+
+  // The language switch: language, help file, settings file. Closing and
+  // rebuilding the windows is the main window's part.
+  void SpracheWaehlen(int sprachNr);
+  // The display language for this run only, the settings file untouched.
+  bool SpracheSetzen(int sprachNr) { return texte_.SprachNrSetzen(sprachNr); }
+
+  // The help file of the display language (text 634).
+  std::string HilfeDatei() const { return LadeText(TextHilfeDatei); }
+  int HilfeKontext() const { return hilfeKontext_; }
+  void ZeigeHilfe(int kontext);
+  // F1 opens the help at `kontext`; F4 opens the calculator and swallows the
+  // key (returns 0). Any other key comes back unchanged.
+  int HilfeTasten(int taste, int kontext);
+
+  // Set by the start screen's OK: the main window opens the accounting list
+  // at its first activation.
+  bool dateiDialogBeimStart = false;
+
+ private:
+  void EinstellungenSchreiben();
+
+  Oberflaeche* ui_;
+  const Uhr* uhr_;
+  Maschinenfakten fakten_;
+  Texte texte_;
+  std::string datumsReihenfolge_;
+  Einstellungsdatei datei_;
+  EinstellungsSatz einstellungen_;
+  int hilfeKontext_ = 0;
+};
+
+}  // namespace kalvio

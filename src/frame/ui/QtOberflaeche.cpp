@@ -1,0 +1,167 @@
+#include "frame/ui/QtOberflaeche.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QStringList>
+
+#include "frame/Programm.h"
+#include "frame/ui/HilfeFenster.h"
+
+namespace kalvio {
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// "Text files (*.txt)|*.txt|All files|*.*" -> "Text files (*.txt);;All files (*.*)"
+QString QtFilter(const std::string& filter) {
+  const QStringList teile = Q(filter).split('|');
+  QStringList ergebnis;
+  for (int i = 0; i + 1 < teile.size(); i += 2) {
+    const QString muster = QString(teile[i + 1]).replace(';', ' ');
+    ergebnis << (teile[i].contains('(') ? teile[i] : teile[i] + " (" + muster + ")");
+  }
+  return ergebnis.join(";;");
+}
+
+QFileDialog* DateiDialogBauen(const DateiDialog& dialog, QFileDialog::AcceptMode modus) {
+  auto* fenster =
+      new QFileDialog(QApplication::activeWindow(), Q(dialog.titel), Q(dialog.verzeichnis), QtFilter(dialog.filter));
+  fenster->setAcceptMode(modus);
+  fenster->setDefaultSuffix(Q(dialog.standardEndung));
+  if (!dialog.vorgabeName.empty()) fenster->selectFile(Q(dialog.vorgabeName));
+  if (!dialog.ueberschreibenFragen) fenster->setOption(QFileDialog::DontConfirmOverwrite);
+  fenster->setFileMode(modus == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  return fenster;
+}
+
+std::optional<std::string> DateiDialogZeigen(QFileDialog* fenster) {
+  std::optional<std::string> ergebnis;
+  if (fenster->exec() == QDialog::Accepted && !fenster->selectedFiles().isEmpty()) {
+    ergebnis = fenster->selectedFiles().constFirst().toStdString();
+  }
+  delete fenster;
+  return ergebnis;
+}
+
+}  // namespace
+
+QtOberflaeche::QtOberflaeche() = default;
+
+QtOberflaeche::~QtOberflaeche() {
+  delete hilfe_;
+  delete warten_;
+  delete hinweis_;
+}
+
+Antwort QtOberflaeche::Melden(const Meldung& meldung) {
+  QMessageBox box(QApplication::activeWindow());
+  box.setWindowTitle(Q(meldung.titel));
+  box.setText(Q(meldung.text));
+  switch (meldung.symbol) {
+    case Symbol::Keins: box.setIcon(QMessageBox::NoIcon); break;
+    case Symbol::Information: box.setIcon(QMessageBox::Information); break;
+    case Symbol::Warnung: box.setIcon(QMessageBox::Warning); break;
+    case Symbol::Frage: box.setIcon(QMessageBox::Question); break;
+    case Symbol::Kritisch: box.setIcon(QMessageBox::Critical); break;
+  }
+  switch (meldung.knoepfe) {
+    case Knoepfe::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Knoepfe::OkAbbrechen: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Knoepfe::JaNein: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Knoepfe::JaNeinAbbrechen:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Ok: return Antwort::Ok;
+    case QMessageBox::Yes: return Antwort::Ja;
+    case QMessageBox::No: return Antwort::Nein;
+    default: return Antwort::Abbrechen;
+  }
+}
+
+std::optional<std::string> QtOberflaeche::Eingabe(const std::string& aufforderung, const std::string& titel,
+                                                  const std::string& vorgabe) {
+  bool ok = false;
+  const QString text = QInputDialog::getText(QApplication::activeWindow(), Q(titel), Q(aufforderung), QLineEdit::Normal,
+                                             Q(vorgabe), &ok);
+  if (!ok) return std::nullopt;
+  return text.toStdString();
+}
+
+std::optional<std::string> QtOberflaeche::DateiOeffnen(const DateiDialog& dialog) {
+  return DateiDialogZeigen(DateiDialogBauen(dialog, QFileDialog::AcceptOpen));
+}
+
+std::optional<std::string> QtOberflaeche::DateiSpeichern(const DateiDialog& dialog) {
+  return DateiDialogZeigen(DateiDialogBauen(dialog, QFileDialog::AcceptSave));
+}
+
+void QtOberflaeche::WarteFensterZeigen(const std::string& titel) {
+  if (!warten_) {
+    warten_ = new QProgressDialog(QApplication::activeWindow());
+    warten_->setObjectName("Indicator_Form");
+    warten_->setCancelButton(nullptr);
+    warten_->setRange(0, 100);
+    warten_->setMinimumDuration(0);
+    warten_->setWindowModality(Qt::ApplicationModal);
+  }
+  warten_->setWindowTitle(Q(titel));
+  warten_->setValue(0);
+  warten_->show();
+  QApplication::processEvents();
+}
+
+void QtOberflaeche::Fortschritt(int prozent) {
+  if (!warten_) return;
+  warten_->setValue(std::clamp(prozent, 0, 100));
+  QApplication::processEvents();
+}
+
+void QtOberflaeche::WarteFensterSchliessen() {
+  if (warten_) warten_->hide();
+}
+
+void QtOberflaeche::HinweisZeigen(const std::string& text) {
+  if (!hinweis_) {
+    hinweis_ = new QLabel(QApplication::activeWindow(), Qt::Tool | Qt::FramelessWindowHint);
+    hinweis_->setObjectName("Message");
+    hinweis_->setMargin(16);
+    hinweis_->setFrameStyle(QFrame::Box);
+  }
+  hinweis_->setText(Q(text));
+  hinweis_->adjustSize();
+  hinweis_->show();
+  QApplication::processEvents();
+}
+
+void QtOberflaeche::HinweisSchliessen() {
+  if (hinweis_) hinweis_->hide();
+}
+
+void QtOberflaeche::Sanduhr(bool an) {
+  if (an) {
+    ++sanduhren_;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else if (sanduhren_ > 0) {
+    --sanduhren_;
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+void QtOberflaeche::HilfeZeigen(const std::string& datei, int kontext) {
+  if (!hilfe_) hilfe_ = new HilfeFenster(texte_);
+  hilfe_->Zeigen(Q(datei), kontext);
+}
+
+void QtOberflaeche::RechnerZeigen() {
+  if (!texte_) return;
+  Melden(Meldung{texte_->LadeText(TextNochNichtVerfuegbar), texte_->LadeText(TitelMitteilung), TitelMitteilung,
+                 Symbol::Information, Knoepfe::Ok});
+}
+
+}  // namespace kalvio

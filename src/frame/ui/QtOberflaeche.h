@@ -1,0 +1,48 @@
+// The user-facing port with Qt's dialogs. Message boxes, input box and file
+// dialogs open over the active window.
+#pragma once
+
+#include <QPointer>
+
+#include "frame/Oberflaeche.h"
+#include "frame/Texte.h"
+#include "frame/ui/HilfeFenster.h"
+
+class QProgressDialog;
+class QLabel;
+
+namespace kalvio {
+
+class QtOberflaeche final : public Oberflaeche {
+ public:
+  QtOberflaeche();
+  ~QtOberflaeche() override;
+
+  // The texts of the display language, for the windows this port opens.
+  void TexteSetzen(const Texte* texte) { texte_ = texte; }
+
+  Antwort Melden(const Meldung& meldung) override;
+  std::optional<std::string> Eingabe(const std::string& aufforderung, const std::string& titel,
+                                     const std::string& vorgabe) override;
+  std::optional<std::string> DateiOeffnen(const DateiDialog& dialog) override;
+  std::optional<std::string> DateiSpeichern(const DateiDialog& dialog) override;
+  void WarteFensterZeigen(const std::string& titel) override;
+  void Fortschritt(int prozent) override;
+  void WarteFensterSchliessen() override;
+  void HinweisZeigen(const std::string& text) override;
+  void HinweisSchliessen() override;
+  void Sanduhr(bool an) override;
+  void HilfeZeigen(const std::string& datei, int kontext) override;
+  void RechnerZeigen() override;
+
+  HilfeFenster* Hilfe() const { return hilfe_; }
+
+ private:
+  const Texte* texte_ = nullptr;
+  QPointer<QProgressDialog> warten_;
+  QPointer<QLabel> hinweis_;
+  QPointer<HilfeFenster> hilfe_;
+  int sanduhren_ = 0;
+};
+
+}  // namespace kalvio

@@ -1,0 +1,113 @@
+#include "platform/Dateien.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+namespace kalvio {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool GleichOhneGross(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           auto klein = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+           return klein(x) == klein(y);
+         });
+}
+
+std::string FehlerText(const char* was, const fs::path& pfad) {
+  return std::string(was) + " " + pfad.string() + ": " + std::strerror(errno);
+}
+
+}  // namespace
+
+std::optional<fs::path> DateiFinden(const fs::path& verzeichnis, std::string_view name) {
+  std::error_code fehler;
+  const fs::path genau = verzeichnis / fs::path(std::string(name));
+  if (fs::exists(genau, fehler)) return genau;
+  std::vector<fs::path> treffer;
+  for (fs::directory_iterator it(verzeichnis, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
+    if (GleichOhneGross(it->path().filename().string(), name)) treffer.push_back(it->path());
+  }
+  if (treffer.empty()) return std::nullopt;
+  return *std::min_element(treffer.begin(), treffer.end());
+}
+
+fs::path DateiPfad(const fs::path& verzeichnis, std::string_view name) {
+  return DateiFinden(verzeichnis, name).value_or(verzeichnis / fs::path(std::string(name)));
+}
+
+std::optional<std::string> DateiLesen(const fs::path& pfad) {
+  std::ifstream datei(pfad, std::ios::binary);
+  if (!datei) return std::nullopt;
+  std::string inhalt((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+  if (datei.bad()) return std::nullopt;
+  return inhalt;
+}
+
+std::optional<std::string> DateiErsetzen(const fs::path& pfad, std::string_view inhalt) {
+  std::string vorlage = (pfad.parent_path() / ("." + pfad.filename().string() + ".XXXXXX")).string();
+  std::vector<char> name(vorlage.begin(), vorlage.end());
+  name.push_back('\0');
+  const int fd = mkstemp(name.data());
+  if (fd < 0) return FehlerText("cannot create a temporary file beside", pfad);
+  const fs::path temp(name.data());
+  auto abbrechen = [&](const char* was) {
+    std::string text = FehlerText(was, temp);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return text;
+  };
+  // Keep the permissions of the file being replaced.
+  struct stat alt {};
+  if (::stat(pfad.c_str(), &alt) == 0)
+    ::fchmod(fd, alt.st_mode & 07777);
+  else
+    ::fchmod(
+        fd, 0666 & ~[] {
+          mode_t m = ::umask(0);
+          ::umask(m);
+          return m;
+        }());
+  std::size_t geschrieben = 0;
+  while (geschrieben < inhalt.size()) {
+    const ssize_t n = ::write(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return abbrechen("cannot write");
+    }
+    geschrieben += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) return abbrechen("cannot flush");
+  if (::close(fd) != 0) {
+    std::string text = FehlerText("cannot close", temp);
+    ::unlink(temp.c_str());
+    return text;
+  }
+  if (::rename(temp.c_str(), pfad.c_str()) != 0) {
+    std::string text = FehlerText("cannot replace", pfad);
+    ::unlink(temp.c_str());
+    return text;
+  }
+  // Make the rename itself durable.
+  const int dir = ::open(pfad.parent_path().empty() ? "." : pfad.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return std::nullopt;
+}
+
+fs::path TempVerzeichnis() {
+  std::error_code fehler;
+  fs::path pfad = fs::temp_directory_path(fehler);
+  return fehler ? fs::path("/tmp") : pfad;
+}
+
+}  // namespace kalvio

@@ -1,0 +1,31 @@
+// File system helpers: names matched without regard to case (data files
+// written on Windows arrive as KALVIO.INI or kalvio.ini), whole-file
+// replacement that never leaves a half-written file, the temporary directory.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kalvio {
+
+// The on-disk path of `name` in `verzeichnis`: the exact name when it exists,
+// else the first entry (in name order) that equals it ignoring ASCII case.
+std::optional<std::filesystem::path> DateiFinden(const std::filesystem::path& verzeichnis, std::string_view name);
+
+// DateiFinden, or the path with the name as given when there is none.
+std::filesystem::path DateiPfad(const std::filesystem::path& verzeichnis, std::string_view name);
+
+// Reads a whole file; nullopt when it cannot be opened or read.
+std::optional<std::string> DateiLesen(const std::filesystem::path& pfad);
+
+// Replaces the file by `inhalt`: written to a temporary file in the same
+// directory, flushed to disk, then renamed over the original. On failure the
+// original is unchanged and the error text is returned.
+std::optional<std::string> DateiErsetzen(const std::filesystem::path& pfad, std::string_view inhalt);
+
+// The system's directory for temporary files (TMPDIR, else /tmp).
+std::filesystem::path TempVerzeichnis();
+
+}  // namespace kalvio

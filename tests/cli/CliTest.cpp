@@ -1,0 +1,78 @@
+// kalvio-cli run as a user would: a real process, its output and exit code.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "support/TempVerzeichnis.h"
+
+namespace {
+
+struct Lauf {
+  std::string ausgabe;
+  int status = -1;
+};
+
+Lauf Starten(const std::string& argumente) {
+  const std::string befehl = std::string(KALVIO_CLI) + " " + argumente + " 2>/dev/null";
+  Lauf lauf;
+  FILE* rohr = ::popen(befehl.c_str(), "r");
+  if (!rohr) return lauf;
+  std::array<char, 4096> puffer{};
+  std::size_t n = 0;
+  while ((n = std::fread(puffer.data(), 1, puffer.size(), rohr)) > 0) lauf.ausgabe.append(puffer.data(), n);
+  const int status = ::pclose(rohr);
+  lauf.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return lauf;
+}
+
+std::string DateiLesen(const std::string& pfad) {
+  std::ifstream datei(pfad, std::ios::binary);
+  std::ostringstream inhalt;
+  inhalt << datei.rdbuf();
+  return inhalt.str();
+}
+
+TEST(Cli, OneTextInTheChosenLanguage) {
+  EXPECT_EQ(Starten("--lang en text 827").ausgabe, "Do you want to exit from Kalvio?\n");
+  EXPECT_EQ(Starten("--lang de text 827").ausgabe, "Kalvio beenden?\n");
+  const Lauf nurDeutsch = Starten("--lang en text 931");
+  EXPECT_EQ(nurDeutsch.ausgabe, "\n");
+  EXPECT_EQ(nurDeutsch.status, 0);
+}
+
+TEST(Cli, TheWholeTableIsTheDataFileOfEachLanguage) {
+  for (const char* sprache : {"de", "en", "fr", "es", "da"}) {
+    const Lauf lauf = Starten(std::string("--lang ") + sprache + " texts");
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.ausgabe, DateiLesen(std::string(KALVIO_TEXTE_DIR) + "/" + sprache + ".tsv")) << sprache;
+  }
+}
+
+TEST(Cli, LanguageComesFromTheSettingsFileUnlessGiven) {
+  kalvio::test::TempVerzeichnis dir;
+  dir.Schreiben("KALVIO.INI", std::string("     \x02\x00", 7));
+  const std::string franzoesisch = Starten("--lang fr text 10").ausgabe;
+  EXPECT_NE(franzoesisch, "Mitteilung\n");
+  EXPECT_EQ(Starten("--dir " + dir.Pfad().string() + " text 10").ausgabe, franzoesisch);
+  EXPECT_EQ(Starten("--dir " + dir.Pfad().string() + " --lang de text 10").ausgabe, "Mitteilung\n");
+  // Reading never creates or changes the settings file.
+  kalvio::test::TempVerzeichnis leer;
+  Starten("--dir " + leer.Pfad().string() + " text 10");
+  EXPECT_FALSE(std::filesystem::exists(leer.Pfad() / "KALVIO.INI"));
+}
+
+TEST(Cli, BadCallsEndWithStatusTwo) {
+  const char* const falsch[] = {
+      "",      "frobnicate", "--lang xx text 10",          "text", "text abc", "text 1 2", "--bogus text 10",
+      "--dir", "texts now",  "--date-format yyyy text 10",
+  };
+  for (const char* argumente : falsch) EXPECT_EQ(Starten(argumente).status, 2) << argumente;
+  const Lauf hilfe = Starten("--help");
+  EXPECT_EQ(hilfe.status, 0);
+  EXPECT_NE(hilfe.ausgabe.find("Usage: kalvio-cli"), std::string::npos);
+}
+
+}  // namespace

@@ -1,10 +1,12 @@
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
 
 #include "frame/ui/HilfeFenster.h"
+#include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/MainMenu.h"
 #include "frame/ui/QtOberflaeche.h"
 #include "support/SkriptOberflaeche.h"
@@ -57,6 +59,23 @@ class HilfeFensterTest : public QObject {
     fenster.findChild<QAction*>("Hilfe_Inhalt")->trigger();
     QCOMPARE(ui.hilfeAufrufe.back(), (std::pair<std::string, int>{"KALHENG.HLP", 0}));
     QCOMPARE(QString::fromStdString(ui.Probleme()), QString());
+  }
+
+  void funktionstastenGehenDurchDieHilfeTasten() {
+    test::TempVerzeichnis dir;
+    test::SkriptOberflaeche ui;
+    FesteUhr uhr{Zeitpunkt{}};
+    Programm programm(ui, uhr, Maschinenfakten{dir.Pfad(), dir.Pfad(), {}, 1.0f});
+    QWidget fenster;
+    auto* feld = new QLineEdit(&fenster);
+    HilfeTastenFilter::Installieren(&fenster, programm, 17);
+    QTest::keyClick(feld, Qt::Key_F1);
+    QTest::keyClick(feld, Qt::Key_F4);
+    QTest::keyClick(feld, Qt::Key_A);
+    QCOMPARE(ui.hilfeAufrufe.size(), 1u);
+    QCOMPARE(ui.hilfeAufrufe[0].second, 17);
+    QCOMPARE(ui.rechnerAufrufe, 1);
+    QCOMPARE(feld->text(), QString("a"));
   }
 };
 

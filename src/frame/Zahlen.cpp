@@ -166,7 +166,11 @@ std::optional<std::int64_t> RegionalLesen(std::string_view text, const Zahlforma
 int GanzzahlLesen(std::string_view text) {
   const auto wert = KlarLesen(text);
   constexpr std::int64_t kGrenze = 32767LL * 10000;
-  if (!wert) return text.find('-') < text.find_first_of("0123456789") ? -32768 : 32767;
+  if (!wert) {
+    // Too large for any field: the sign decides which end it sticks to.
+    const auto anfang = text.find_first_not_of(" \t");
+    return anfang != std::string_view::npos && text[anfang] == '-' ? -32768 : 32767;
+  }
   const std::int64_t v = std::clamp<std::int64_t>(*wert, -kGrenze - 10000, kGrenze);
   const std::int64_t betrag = v < 0 ? -v : v;
   std::int64_t ganz = betrag / 10000;

@@ -64,17 +64,16 @@ std::optional<std::string> DateiErsetzen(const fs::path& pfad, std::string_view 
     ::unlink(temp.c_str());
     return text;
   };
-  // Keep the permissions of the file being replaced.
+  // Keep the permissions of the file being replaced; a new file gets the
+  // usual ones (mkstemp creates it readable by its owner only).
   struct stat alt {};
-  if (::stat(pfad.c_str(), &alt) == 0)
+  if (::stat(pfad.c_str(), &alt) == 0) {
     ::fchmod(fd, alt.st_mode & 07777);
-  else
-    ::fchmod(
-        fd, 0666 & ~[] {
-          mode_t m = ::umask(0);
-          ::umask(m);
-          return m;
-        }());
+  } else {
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    ::fchmod(fd, 0666 & ~maske);
+  }
   std::size_t geschrieben = 0;
   while (geschrieben < inhalt.size()) {
     const ssize_t n = ::write(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);

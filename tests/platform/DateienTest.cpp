@@ -33,6 +33,12 @@ TEST(Dateien, ReplacesAWholeFileAndKeepsItsPermissions) {
   EXPECT_EQ(info.st_mode & 0777, 0640u);
   // No temporary file is left behind.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Pfad()), fs::directory_iterator()), 1);
+  // A new file is as readable as any other the user creates.
+  const mode_t maske = ::umask(022);
+  EXPECT_EQ(DateiErsetzen(dir.Pfad() / "b.kal", "x"), std::nullopt);
+  ::umask(maske);
+  ASSERT_EQ(::stat((dir.Pfad() / "b.kal").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0644u);
 }
 
 TEST(Dateien, AFailedReplacementReportsAndLeavesNothing) {

@@ -53,4 +53,10 @@ int Programm::HilfeTasten(int taste, int kontext) {
   return taste;
 }
 
+bool Programm::FensterZeigen(const FensterAufruf& aufruf, const std::string& funktion) {
+  if (fenster_.Zeigen(aufruf)) return true;
+  NichtVerfuegbarMelden(*ui_, texte_, funktion);
+  return false;
+}
+
 }  // namespace kalvio

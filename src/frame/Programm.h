@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <string>
 
+#include "frame/Ausgabewerte.h"
 #include "frame/Datum.h"
 #include "frame/Einstellungen.h"
+#include "frame/FensterRegister.h"
 #include "frame/Oberflaeche.h"
 #include "frame/Texte.h"
 #include "frame/Zahlen.h"
@@ -83,6 +85,16 @@ class Programm {
   // at its first activation.
   bool dateiDialogBeimStart = false;
 
+  // What the next report or definition window is to do (set by the menus).
+  Ausgabewerte ausgabe;
+
+  // The windows opened by name.
+  FensterRegister& Fenster() { return fenster_; }
+  const FensterRegister& Fenster() const { return fenster_; }
+  // Opens a window by name; one this version does not have yet gives the
+  // note 1495 with `funktion` (what the user chose). False in that case.
+  bool FensterZeigen(const FensterAufruf& aufruf, const std::string& funktion = {});
+
  private:
   void EinstellungenSchreiben();
 
@@ -94,6 +106,7 @@ class Programm {
   Einstellungsdatei datei_;
   EinstellungsSatz einstellungen_;
   int hilfeKontext_ = 0;
+  FensterRegister fenster_;
 };
 
 }  // namespace kalvio

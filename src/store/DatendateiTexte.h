@@ -1,0 +1,30 @@
+// Numbers of the texts that the posting, memo and planning files show.
+#pragma once
+
+#include "texts/Texttabelle.h"
+
+namespace kalvio {
+
+inline constexpr TextId TextUnzulaessigesDatum = 582;
+inline constexpr TextId TextBuchungNr = 885;
+inline constexpr TextId TextKontonummerAusserhalb = 1265;
+inline constexpr TextId TextPlanungLeseFehler1 = 1273;  // "Es trat ein Fehler beim Lesen der Datei "
+inline constexpr TextId TextPlanungLeseFehler2 = 1274;  // ".PLA auf. Die Planungswerte des Kontos "
+inline constexpr TextId TextPlanungLeseFehler3 = 1275;  // " werden auf Null gestellt."
+inline constexpr TextId TextBuchungVerwerfen1 = 1277;   // "Beim Lesen der Buchung Nr. "
+inline constexpr TextId TextBuchungVerwerfen2 = 1278;   // " ist ein Fehler aufgetreten! ..."
+inline constexpr TextId TextTransformiereBuchhaltung = 1436;
+inline constexpr TextId TextTransformierePlanung = 1440;
+
+// Texts of our own.
+inline constexpr TextId TextDateiNichtLesbar = 1510;            // + "path: reason"
+inline constexpr TextId TextDateiNichtSchreibbar = 1511;        // + "path: reason"
+inline constexpr TextId TextUmwandlungFehlgeschlagen = 1512;    // + line break + reason
+inline constexpr TextId TextSatzformatUnklar = 1513;            // + path
+inline constexpr TextId TextBuchungsdateiAbgeschnitten = 1514;  // + path
+inline constexpr TextId TextZuVieleBuchungen = 1515;            // + path
+inline constexpr TextId TextBetragAusserhalb = 1516;
+inline constexpr TextId TextMerkmaleUngueltig = 1517;
+inline constexpr TextId TextFremdbetragAusserhalb = 1518;
+
+}  // namespace kalvio

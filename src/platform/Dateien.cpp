@@ -52,6 +52,11 @@ std::optional<std::string> DateiLesen(const fs::path& pfad) {
 }
 
 std::optional<std::string> DateiErsetzen(const fs::path& pfad, std::string_view inhalt) {
+  return DateiErsetzen(pfad, inhalt, VorDemUmbenennen{});
+}
+
+std::optional<std::string> DateiErsetzen(const fs::path& pfad, std::string_view inhalt,
+                                         const VorDemUmbenennen& vorDemUmbenennen) {
   std::string vorlage = (pfad.parent_path() / ("." + pfad.filename().string() + ".XXXXXX")).string();
   std::vector<char> name(vorlage.begin(), vorlage.end());
   name.push_back('\0');
@@ -84,6 +89,13 @@ std::optional<std::string> DateiErsetzen(const fs::path& pfad, std::string_view 
     geschrieben += static_cast<std::size_t>(n);
   }
   if (::fsync(fd) != 0) return abbrechen("cannot flush");
+  if (vorDemUmbenennen) {
+    if (auto fehler = vorDemUmbenennen(fd)) {
+      ::close(fd);
+      ::unlink(temp.c_str());
+      return fehler;
+    }
+  }
   if (::close(fd) != 0) {
     std::string text = FehlerText("cannot close", temp);
     ::unlink(temp.c_str());

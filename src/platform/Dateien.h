@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,14 @@ std::optional<std::string> DateiLesen(const std::filesystem::path& pfad);
 // directory, flushed to disk, then renamed over the original. On failure the
 // original is unchanged and the error text is returned.
 std::optional<std::string> DateiErsetzen(const std::filesystem::path& pfad, std::string_view inhalt);
+
+// The same, with `vorDemUmbenennen` called on the descriptor of the complete
+// and synced new file (open for reading and writing) just before it takes
+// the name: a lock taken there holds from the first moment the new file
+// carries the name. An error it returns stops the replacement.
+using VorDemUmbenennen = std::function<std::optional<std::string>(int deskriptor)>;
+std::optional<std::string> DateiErsetzen(const std::filesystem::path& pfad, std::string_view inhalt,
+                                         const VorDemUmbenennen& vorDemUmbenennen);
 
 // The system's directory for temporary files (TMPDIR, else /tmp).
 std::filesystem::path TempVerzeichnis();

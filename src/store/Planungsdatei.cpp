@@ -1,5 +1,7 @@
 #include "store/Planungsdatei.h"
 
+#include <algorithm>
+
 #include "frame/Meldungen.h"
 #include "platform/Dateien.h"
 #include "store/DatendateiTexte.h"

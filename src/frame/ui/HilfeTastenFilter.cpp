@@ -16,6 +16,12 @@ HilfeTastenFilter* HilfeTastenFilter::Installieren(QWidget* widget, Programm& pr
 }
 
 bool HilfeTastenFilter::eventFilter(QObject* objekt, QEvent* ereignis) {
+  // The main window's F4 shortcut must not take the key from a control
+  // that routes it here: claim it, then handle the key press.
+  if (ereignis->type() == QEvent::ShortcutOverride) {
+    const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+    if (taste == Qt::Key_F1 || taste == Qt::Key_F4) ereignis->accept();
+  }
   if (ereignis->type() == QEvent::KeyPress) {
     const int taste = static_cast<QKeyEvent*>(ereignis)->key();
     if (taste == Qt::Key_F1 || taste == Qt::Key_F4) {

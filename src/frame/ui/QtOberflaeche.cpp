@@ -3,9 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QLabel>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QStringList>
 
 #include "frame/Programm.h"
@@ -13,6 +11,8 @@
 
 namespace kalvio {
 namespace {
+
+constexpr TextId TextRechner = 836;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -102,23 +102,14 @@ std::optional<std::string> QtOberflaeche::DateiSpeichern(const DateiDialog& dial
 }
 
 void QtOberflaeche::WarteFensterZeigen(const std::string& titel) {
-  if (!warten_) {
-    warten_ = new QProgressDialog(QApplication::activeWindow());
-    warten_->setObjectName("Indicator_Form");
-    warten_->setCancelButton(nullptr);
-    warten_->setRange(0, 100);
-    warten_->setMinimumDuration(0);
-    warten_->setWindowModality(Qt::ApplicationModal);
-  }
-  warten_->setWindowTitle(Q(titel));
-  warten_->setValue(0);
-  warten_->show();
+  if (!warten_) warten_ = new Indicator_Form(QApplication::activeWindow());
+  warten_->Zeigen(Q(titel));
   QApplication::processEvents();
 }
 
 void QtOberflaeche::Fortschritt(int prozent) {
   if (!warten_) return;
-  warten_->setValue(std::clamp(prozent, 0, 100));
+  warten_->Fortschritt(prozent);
   QApplication::processEvents();
 }
 
@@ -127,15 +118,8 @@ void QtOberflaeche::WarteFensterSchliessen() {
 }
 
 void QtOberflaeche::HinweisZeigen(const std::string& text) {
-  if (!hinweis_) {
-    hinweis_ = new QLabel(QApplication::activeWindow(), Qt::Tool | Qt::FramelessWindowHint);
-    hinweis_->setObjectName("Message");
-    hinweis_->setMargin(16);
-    hinweis_->setFrameStyle(QFrame::Box);
-  }
-  hinweis_->setText(Q(text));
-  hinweis_->adjustSize();
-  hinweis_->show();
+  if (!hinweis_) hinweis_ = new Message(QApplication::activeWindow());
+  hinweis_->Zeigen(Q(text));
   QApplication::processEvents();
 }
 
@@ -158,10 +142,16 @@ void QtOberflaeche::HilfeZeigen(const std::string& datei, int kontext) {
   hilfe_->Zeigen(Q(datei), kontext);
 }
 
+void QtOberflaeche::ProgrammSetzen(Programm* programm) {
+  programm_ = programm;
+  texte_ = programm ? &programm->Sprache() : nullptr;
+}
+
+bool QtOberflaeche::RechnerAktiv() const { return programm_ && programm_->Fenster().Offen("Calculator"); }
+
 void QtOberflaeche::RechnerZeigen() {
-  if (!texte_) return;
-  Melden(Meldung{texte_->LadeText(TextNochNichtVerfuegbar), texte_->LadeText(TitelMitteilung), TitelMitteilung,
-                 Symbol::Information, Knoepfe::Ok});
+  if (!programm_) return;
+  programm_->FensterZeigen({"Calculator", true}, texte_->LadeText(TextRechner));
 }
 
 }  // namespace kalvio

@@ -7,11 +7,12 @@
 #include "frame/Oberflaeche.h"
 #include "frame/Texte.h"
 #include "frame/ui/HilfeFenster.h"
-
-class QProgressDialog;
-class QLabel;
+#include "frame/ui/Indicator_Form.h"
+#include "frame/ui/Message.h"
 
 namespace kalvio {
+
+class Programm;
 
 class QtOberflaeche final : public Oberflaeche {
  public:
@@ -20,6 +21,8 @@ class QtOberflaeche final : public Oberflaeche {
 
   // The texts of the display language, for the windows this port opens.
   void TexteSetzen(const Texte* texte) { texte_ = texte; }
+  // The program whose window registry holds the calculator (and its texts).
+  void ProgrammSetzen(Programm* programm);
 
   Antwort Melden(const Meldung& meldung) override;
   std::optional<std::string> Eingabe(const std::string& aufforderung, const std::string& titel,
@@ -33,14 +36,18 @@ class QtOberflaeche final : public Oberflaeche {
   void HinweisSchliessen() override;
   void Sanduhr(bool an) override;
   void HilfeZeigen(const std::string& datei, int kontext) override;
+  bool RechnerAktiv() const override;
   void RechnerZeigen() override;
 
   HilfeFenster* Hilfe() const { return hilfe_; }
+  Indicator_Form* WarteFenster() const { return warten_; }
+  Message* Hinweis() const { return hinweis_; }
 
  private:
   const Texte* texte_ = nullptr;
-  QPointer<QProgressDialog> warten_;
-  QPointer<QLabel> hinweis_;
+  Programm* programm_ = nullptr;
+  QPointer<Indicator_Form> warten_;
+  QPointer<Message> hinweis_;
   QPointer<HilfeFenster> hilfe_;
   int sanduhren_ = 0;
 };

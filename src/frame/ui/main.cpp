@@ -30,6 +30,7 @@ float BildschirmFaktor() {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Kalvio");
+  QApplication::setApplicationDisplayName("Kalvio");
   QApplication::setApplicationVersion("6.76");
 
   QtOberflaeche ui;
@@ -38,13 +39,17 @@ int main(int argc, char** argv) {
   Maschinenfakten fakten{std::filesystem::current_path(fehler), TempVerzeichnis(), RegionAusLocale(QLocale::system()),
                          BildschirmFaktor()};
   Programm programm(ui, uhr, fakten);
-  ui.TexteSetzen(&programm.Sprache());
+  ui.ProgrammSetzen(&programm);
 
   LogoModell modell(programm);
   Logo logo(modell);
   std::unique_ptr<MainMenu> hauptfenster;
   QObject::connect(&logo, &Logo::Weiter, [&] {
     hauptfenster = std::make_unique<MainMenu>(programm);
+    // The maximised size also where no window manager maximises.
+    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
+      hauptfenster->setGeometry(schirm->availableGeometry());
+    }
     hauptfenster->showMaximized();
     logo.close();
   });

@@ -24,7 +24,7 @@ fs::path Buchhaltung::StrukturDateiPfad() const {
 StrukturErgebnis Buchhaltung::KopfLesen() {
   gelesen_.clear();
   leseStelle_ = 0;
-  beschaedigt_ = false;
+  beschaedigt_.clear();
   sperre_.Freigeben();
   if (StrukturErgebnis gesperrt = StrukturSperren(); !gesperrt.Ok()) return gesperrt;
   const fs::path pfad = StrukturDateiPfad();
@@ -37,7 +37,7 @@ StrukturErgebnis Buchhaltung::KopfLesen() {
   StrukturKopf kopf;
   StrukturErgebnis ergebnis = StrukturKopfLesen(leser, kopf);
   if (!ergebnis.Ok()) {
-    beschaedigt_ = ergebnis.status == StrukturStatus::Beschaedigt;
+    if (ergebnis.status == StrukturStatus::Beschaedigt) beschaedigt_ = pfad;
     sperre_.Freigeben();
     ergebnis.grund = pfad.string() + ": " + ergebnis.grund;
     return ergebnis;
@@ -58,7 +58,7 @@ StrukturErgebnis Buchhaltung::StrukturLesen(const Programm& programm) {
   gelesen_.shrink_to_fit();
   leseStelle_ = 0;
   if (!ergebnis.Ok()) {
-    beschaedigt_ = true;
+    beschaedigt_ = StrukturDateiPfad();
     sperre_.Freigeben();
     ergebnis.grund = StrukturDateiPfad().string() + ": " + ergebnis.grund;
   }
@@ -66,9 +66,10 @@ StrukturErgebnis Buchhaltung::StrukturLesen(const Programm& programm) {
 }
 
 bool Buchhaltung::StrukturSchreiben(const Programm& programm) {
-  // Without a name there is no file to write ("".kal" is no accounting),
-  // and a file refused as damaged is never written over.
-  if (buchhaltungsPfad.empty() || beschaedigt_) return false;
+  // Without a name there is no file to write (".kal" is no accounting), a
+  // file refused as damaged is never written over, and a file whose header
+  // alone was read is not in memory yet.
+  if (buchhaltungsPfad.empty() || StrukturBeschaedigt() || !gelesen_.empty()) return false;
   if (passwort.empty() || PasswortAusTraeger(passwortTraeger, static_cast<std::int64_t>(passwort.size())) != passwort)
     passwortTraeger = PasswortTraegerBilden(passwort, zufallsZeichen);
   const std::string text = StrukturText({passwortTraeger, passwort}, *this, programm.DatumsFormat());
@@ -93,6 +94,12 @@ StrukturErgebnis Buchhaltung::StrukturSperren() {
   return {};
 }
 
-void Buchhaltung::StrukturFreigeben() { sperre_.Freigeben(); }
+void Buchhaltung::StrukturFreigeben() {
+  sperre_.Freigeben();
+  gelesen_.clear();
+  leseStelle_ = 0;
+}
+
+bool Buchhaltung::StrukturBeschaedigt() const { return !beschaedigt_.empty() && beschaedigt_ == StrukturDateiPfad(); }
 
 }  // namespace kalvio

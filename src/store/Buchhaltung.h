@@ -47,21 +47,23 @@ class Buchhaltung : public StrukturInhalt {
   // Writes the whole file from memory (temporary file, rename), keeps the
   // lock across the rename and clears strukturGeaendert. A failure is shown
   // (text 1501 with the path and the reason) and leaves strukturGeaendert
-  // set. False when nothing was written: also without a name and after a
-  // damaged read, both silently.
+  // set. False when nothing was written: also, silently, without a name,
+  // over a file refused as damaged, and between KopfLesen and StrukturLesen
+  // (memory does not hold the file yet).
   bool StrukturSchreiben(const Programm& programm);
   // Locks the structure file unless it is locked already.
   StrukturErgebnis StrukturSperren();
   void StrukturFreigeben();
   bool StrukturGesperrt() const { return sperre_.Aktiv(); }
-  // Set when the file was refused as damaged: it is never written over.
-  bool StrukturBeschaedigt() const { return beschaedigt_; }
+  // Set when this accounting's file was refused as damaged: it is never
+  // written over.
+  bool StrukturBeschaedigt() const;
 
  private:
   DateiSperre sperre_;
-  std::string gelesen_;  // the file as read by KopfLesen
+  std::string gelesen_;  // the file as read by KopfLesen, until StrukturLesen
   std::size_t leseStelle_ = 0;
-  bool beschaedigt_ = false;
+  std::filesystem::path beschaedigt_;  // the file refused as damaged
 };
 
 }  // namespace kalvio

@@ -316,7 +316,8 @@ StrukturErgebnis StrukturKopfLesen(StrukturLeser& leser, StrukturKopf& kopf) {
   std::string traeger = leser.Text("PasswortTraeger");
   const std::int64_t laenge = leser.Zahl(Min32, Max32, "PasswortLaenge");
   if (!leser.Ok()) return {StrukturStatus::Beschaedigt, leser.Fehler()};
-  auto passwort = PasswortAusTraeger(traeger, laenge);
+  // A carrier is written quoted: a quote inside one cannot be written back.
+  auto passwort = traeger.find('"') == std::string::npos ? PasswortAusTraeger(traeger, laenge) : std::nullopt;
   if (!passwort)
     return {StrukturStatus::Beschaedigt, "the password carrier of " + std::to_string(traeger.size()) +
                                              " characters does not fit the password length " + std::to_string(laenge)};

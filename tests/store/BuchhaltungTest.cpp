@@ -89,6 +89,29 @@ TEST_F(BuchhaltungTest, WithoutANameNothingIsWritten) {
   EXPECT_EQ(b.KopfLesen().status, StrukturStatus::NichtLesbar);
 }
 
+TEST_F(BuchhaltungTest, OnlyAFileReadWholeIsWrittenBack) {
+  const std::string beispiel = test::BeispielDatei();
+  dir.Schreiben("BSP.kal", beispiel);
+  dir.Schreiben("KAPUTT.kal", beispiel.substr(0, 300));
+  Buchhaltung b;
+  b.buchhaltungsPfad = dir.Pfad() / "BSP";
+  ASSERT_TRUE(b.KopfLesen().Ok());
+  // The password entry is open: memory does not hold the file yet.
+  EXPECT_FALSE(b.StrukturSchreiben(Neu()));
+  b.StrukturFreigeben();
+  EXPECT_FALSE(b.StrukturGesperrt());
+  EXPECT_EQ(b.StrukturLesen(Neu()).status, StrukturStatus::NichtLesbar);
+  EXPECT_EQ(dir.Lesen("BSP.kal"), beispiel);
+
+  // A damaged file stays refused; another accounting in the same object is
+  // written as usual.
+  EXPECT_EQ(Oeffnen(b, "KAPUTT").status, StrukturStatus::Beschaedigt);
+  EXPECT_FALSE(b.StrukturSchreiben(Neu()));
+  EXPECT_EQ(dir.Lesen("KAPUTT.kal"), beispiel.substr(0, 300));
+  b.buchhaltungsPfad = dir.Pfad() / "ANDERE";
+  EXPECT_TRUE(b.StrukturSchreiben(Neu()));
+}
+
 TEST_F(BuchhaltungTest, AFileWrittenOnWindowsIsFoundWhateverTheCaseOfItsName) {
   dir.Schreiben("bsp.KAL", test::BeispielDatei());
   Buchhaltung b;

@@ -243,13 +243,14 @@ TEST_F(StrukturDateiTest, ADamagedHeaderIsRefusedWithAMessage) {
     return "\"WINKAL\"" + n + "\"" + traeger + "\"" + n + laenge + n;
   };
   const std::string faelle[] = {
-      kopf(std::string(39, 'A'), " 0 "),               // carrier too short
-      kopf(std::string(40, 'A'), "-1 "),               // negative length
-      kopf(std::string(41, 'A'), " 0 "),               // a password carrier without length
-      kopf(std::string(40, 'A'), " 3 "),               // a length without a password carrier
-      kopf(std::string(42, 'A'), " 11 "),              // more than the carrier holds
-      kopf(std::string(40, 'A'), " 99999999999 "),     // beyond 32 bits
-      "\"WINKAL\"" + n + "\"" + std::string(40, 'A'),  // carrier without its closing quote
+      kopf(std::string(39, 'A'), " 0 "),                                  // carrier too short
+      kopf(std::string(40, 'A'), "-1 "),                                  // negative length
+      kopf(std::string(41, 'A'), " 0 "),                                  // a password carrier without length
+      kopf(std::string(40, 'A'), " 3 "),                                  // a length without a password carrier
+      kopf(std::string(42, 'A'), " 11 "),                                 // more than the carrier holds
+      kopf(std::string(40, 'A'), " 99999999999 "),                        // beyond 32 bits
+      "\"WINKAL\"" + n + "\"" + std::string(40, 'A'),                     // carrier without its closing quote
+      "\"WINKAL\"" + n + "AAA\"" + std::string(36, 'A') + n + " 0 " + n,  // a quote in an unquoted carrier
   };
   for (const std::string& datei : faelle) {
     SCOPED_TRACE(datei);
@@ -349,10 +350,22 @@ TEST_F(StrukturDateiTest, DayCodesAreWrittenSilentlyWhateverThePeriod) {
   // no date and an empty one.
   b.startMonat = 1;
   b.endMonat = 3;
-  b.periodischeBuchungen = {{"5.11", "1,00", "6000", "1000", "x", "29.2", 4}, {"morgen", "", "", "", "", "", 0}};
+  b.periodischeBuchungen = {{"5.11", "1,00", "6000", "1000", "x", "29.2", 4},
+                            {"morgen", "", "", "", "", "", 0},
+                            {"1<<.3", "", "", "", "", "31.2", 0}};
   ASSERT_TRUE(b.StrukturSchreiben(Neu()));
-  EXPECT_NE(dir.Lesen("BSP.kal").find("\r\n 315  60 \r\n 0  0 \r\n"), std::string::npos);
+  EXPECT_NE(dir.Lesen("BSP.kal").find("\r\n 315  60 \r\n 0  0 \r\n 63  0 \r\n"), std::string::npos);
   EXPECT_TRUE(ui.meldungen.empty());
+
+  // Read again, a date the writer could read shows as the program shows
+  // dates, and one it could not keeps its text.
+  b.StrukturFreigeben();
+  Buchhaltung wieder;
+  wieder.buchhaltungsPfad = dir.Pfad() / "BSP";
+  ASSERT_TRUE(wieder.KopfLesen().Ok());
+  ASSERT_TRUE(wieder.StrukturLesen(Neu()).Ok());
+  EXPECT_EQ(wieder.periodischeBuchungen[2].periErstmals, "1.3");
+  EXPECT_EQ(wieder.periodischeBuchungen[2].periZuletzt, "31.2");
 }
 
 TEST_F(StrukturDateiTest, DoubleQuotesInTextsBecomeApostrophesAndTextsBecomeWindowsCharacters) {

@@ -1,5 +1,7 @@
 #include "cli/Optionen.h"
 
+#include <cstdlib>
+
 #include "texts/Texttabelle.h"
 
 namespace kalvio::cli {
@@ -13,11 +15,15 @@ const char* const Gebrauch =
     "  --date-format PATTERN short date pattern, e.g. dd.MM.yy or M/d/yy (gives order and separator)\n"
     "  --decimal CHAR        decimal separator\n"
     "  --thousands CHAR      thousands separator\n"
+    "  --password PW         password of a protected accounting (or set KALVIO_PASSWORD,\n"
+    "                        which keeps it out of the process list)\n"
     "  --help                this text\n"
     "\n"
     "Commands:\n"
     "  texts                 the whole text table of the language: id<TAB>text per line\n"
-    "  text ID               one text\n";
+    "  text ID               one text\n"
+    "  check NAME            reads the accounting NAME (base name in the start directory)\n"
+    "                        without changing a file; status 0 clean, 1 problems, 2 unreadable\n";
 
 std::optional<Optionen> OptionenLesen(const std::vector<std::string>& argumente, std::string& fehler) {
   Optionen optionen;
@@ -67,12 +73,19 @@ std::optional<Optionen> OptionenLesen(const std::vector<std::string>& argumente,
         return std::nullopt;
       }
       (arg == "--decimal" ? optionen.dezimal : optionen.tausender) = *v;
+    } else if (arg == "--password") {
+      auto v = wert(arg);
+      if (!v) return std::nullopt;
+      optionen.passwort = *v;
     } else if (arg.rfind("-", 0) == 0) {
       fehler = "unknown option " + arg;
       return std::nullopt;
     } else {
       optionen.befehl = arg;
     }
+  }
+  if (!optionen.passwort) {
+    if (const char* umgebung = std::getenv("KALVIO_PASSWORD")) optionen.passwort = std::string(umgebung);
   }
   return optionen;
 }

@@ -16,6 +16,7 @@ struct Optionen {
   std::optional<std::string> datumsFormat;
   std::optional<std::string> dezimal;
   std::optional<std::string> tausender;
+  std::optional<std::string> passwort;  // --password, else $KALVIO_PASSWORD
   bool hilfe = false;
   std::string befehl;
   std::vector<std::string> argumente;

@@ -1,11 +1,7 @@
 // `kalvio-cli check` on accountings written byte for byte from the layouts.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
-
+#include "CliLauf.h"
 #include "platform/DateiSperre.h"
 #include "support/RohSatz.h"
 #include "support/StrukturBeispiel.h"
@@ -14,22 +10,11 @@
 namespace kalvio {
 namespace {
 
-struct Lauf {
-  std::string ausgabe;
-  int status = -1;
-};
+using test::Lauf;
 
 Lauf Pruefen(const test::TempVerzeichnis& dir, const std::string& argumente, const std::string& umgebung = "") {
-  const std::string befehl = umgebung + " " + KALVIO_CLI + " --lang en --date-format dd.MM.yy --dir " +
-                             dir.Pfad().string() + " " + argumente + " 2>&1";
-  Lauf lauf;
-  FILE* rohr = ::popen(befehl.c_str(), "r");
-  std::array<char, 4096> puffer{};
-  std::size_t n = 0;
-  while ((n = std::fread(puffer.data(), 1, puffer.size(), rohr)) > 0) lauf.ausgabe.append(puffer.data(), n);
-  const int status = ::pclose(rohr);
-  lauf.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return lauf;
+  return test::CliStarten("--lang en --date-format dd.MM.yy --dir " + dir.Pfad().string() + " " + argumente, true,
+                          umgebung);
 }
 
 std::string Buchung(std::int16_t datum, std::int16_t k1, std::int16_t k2) {

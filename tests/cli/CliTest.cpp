@@ -1,32 +1,16 @@
 // kalvio-cli run as a user would: a real process, its output and exit code.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "CliLauf.h"
 #include "support/TempVerzeichnis.h"
 
 namespace {
 
-struct Lauf {
-  std::string ausgabe;
-  int status = -1;
-};
+using kalvio::test::Lauf;
 
-Lauf Starten(const std::string& argumente) {
-  const std::string befehl = std::string(KALVIO_CLI) + " " + argumente + " 2>/dev/null";
-  Lauf lauf;
-  FILE* rohr = ::popen(befehl.c_str(), "r");
-  if (!rohr) return lauf;
-  std::array<char, 4096> puffer{};
-  std::size_t n = 0;
-  while ((n = std::fread(puffer.data(), 1, puffer.size(), rohr)) > 0) lauf.ausgabe.append(puffer.data(), n);
-  const int status = ::pclose(rohr);
-  lauf.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return lauf;
-}
+Lauf Starten(const std::string& argumente) { return kalvio::test::CliStarten(argumente); }
 
 std::string DateiLesen(const std::string& pfad) {
   std::ifstream datei(pfad, std::ios::binary);

@@ -1,0 +1,32 @@
+#include "cli/Befehle.h"
+
+#include <iostream>
+#include <string_view>
+#include <utility>
+
+namespace kalvio::cli {
+
+int Falsch(const std::string& text) {
+  std::cerr << "kalvio-cli: " << text << "\nTry 'kalvio-cli --help'.\n";
+  return FalscherAufruf;
+}
+
+std::filesystem::path Basis(const Optionen& optionen, std::string name) {
+  if (name.size() > 4 && (name.ends_with(".kal") || name.ends_with(".KAL"))) name.resize(name.size() - 4);
+  return std::filesystem::path(optionen.verzeichnis) / name;
+}
+
+Befehl BefehlSuchen(const std::string& name) {
+  // One line a command.
+  static constexpr std::pair<std::string_view, Befehl> kBefehle[] = {
+      {"texts", AlleTexte},
+      {"text", EinText},
+      {"check", Pruefen},
+  };
+  for (const auto& [befehlName, befehl] : kBefehle) {
+    if (befehlName == name) return befehl;
+  }
+  return nullptr;
+}
+
+}  // namespace kalvio::cli

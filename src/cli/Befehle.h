@@ -1,0 +1,31 @@
+// The commands of kalvio-cli: one function a command, each in a file of its
+// own, and what they share.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "cli/Optionen.h"
+#include "frame/Programm.h"
+
+namespace kalvio::cli {
+
+// Exit status of a bad call, and of an accounting that cannot be read.
+inline constexpr int FalscherAufruf = 2;
+
+// Writes the error and the hint to --help to stderr; returns FalscherAufruf.
+int Falsch(const std::string& text);
+
+// The base name of an accounting: "NAME" or "NAME.kal" in the start directory.
+std::filesystem::path Basis(const Optionen& optionen, std::string name);
+
+using Befehl = int (*)(Programm& programm, const Optionen& optionen);
+
+// The function of a command; nullptr for an unknown one.
+Befehl BefehlSuchen(const std::string& name);
+
+int AlleTexte(Programm& programm, const Optionen& optionen);
+int EinText(Programm& programm, const Optionen& optionen);
+int Pruefen(Programm& programm, const Optionen& optionen);
+
+}  // namespace kalvio::cli

@@ -1,0 +1,53 @@
+#include <iostream>
+
+#include "cli/Befehle.h"
+#include "store/BuchhaltungPruefen.h"
+#include "store/StrukturMeldungen.h"
+
+namespace kalvio::cli {
+namespace {
+
+constexpr TextId kTextFalschesPasswort = 940;
+
+}  // namespace
+
+int Pruefen(Programm& programm, const Optionen& optionen) {
+  if (optionen.argumente.size() != 1) return Falsch("'check' takes the name of one accounting");
+  const auto basis = Basis(optionen, optionen.argumente[0]);
+  const PruefBericht bericht = BuchhaltungPruefen(programm, basis, optionen.passwort);
+  auto unlesbar = [&](const std::string& text) {
+    std::cerr << "kalvio-cli: " << basis.string() << ": " << text << '\n';
+    return FalscherAufruf;
+  };
+  switch (bericht.stand) {
+    case PruefStand::Gelesen: break;
+    case PruefStand::StrukturFehler: {
+      const auto& s = bericht.struktur;
+      if (s.status == StrukturStatus::Belegt) return unlesbar(programm.LadeText(TextBuchhaltungBelegt));
+      if (s.status == StrukturStatus::FalscheKennung)
+        return unlesbar(programm.LadeText(TextAltesDateiformat) + " " + programm.LadeText(TextMitKalkonvUmwandeln));
+      const TextId text = s.status == StrukturStatus::Beschaedigt ? TextStrukturBeschaedigt : TextStrukturNichtLesbar;
+      return unlesbar(programm.LadeText(text) + " " + s.grund);
+    }
+    case PruefStand::PasswortFehlt: return unlesbar("protected by a password: give --password or KALVIO_PASSWORD");
+    case PruefStand::PasswortFalsch: return unlesbar(programm.LadeText(kTextFalschesPasswort));
+    case PruefStand::BuchungenFehler: return unlesbar("cannot read the posting file " + bericht.grund);
+  }
+  std::cout << "Accounting: " << basis.string() << '\n'
+            << "Period: " << bericht.startDatum << " - " << bericht.endDatum << '\n'
+            << "Account lines: " << bericht.kontenZeilen << '\n'
+            << "Postings: " << bericht.buchungen.anzahlBuchungen << '\n';
+  if (bericht.layout == SatzLayout::Alt) std::cout << "Posting file: old layout, converted at the next opening\n";
+  if (bericht.layout == SatzLayout::Unklar) std::cout << "Posting file: its length fits no record layout\n";
+  for (const SatzFund& fund : bericht.buchungen.fehlerhaft) {
+    std::cout << "Record " << fund.nr << ": " << BefundText(fund.befund, programm.Sprache()) << '\n';
+  }
+  if (bericht.buchungen.abgeschnitten) std::cout << "Posting file: ends inside a record\n";
+  if (bericht.buchungen.zuViele) std::cout << "Posting file: more records than an accounting can hold\n";
+  const int probleme = bericht.Probleme();
+  std::cout << (probleme == 0 ? std::string("No problems found.") : std::to_string(probleme) + " problem(s) found.")
+            << '\n';
+  return probleme == 0 ? 0 : 1;
+}
+
+}  // namespace kalvio::cli

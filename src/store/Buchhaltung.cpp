@@ -100,6 +100,13 @@ void Buchhaltung::StrukturFreigeben() {
   leseStelle_ = 0;
 }
 
+void Buchhaltung::BuchungenLeeren() {
+  buchungsdatei.reset();
+  buchungsIndex.Leeren();
+  anzahlBuchungen = 0;
+  for (int k = 1; k <= MaxKonten; ++k) konten[k].kontoSaldo = Geldbetrag();
+}
+
 bool Buchhaltung::StrukturBeschaedigt() const { return !beschaedigt_.empty() && beschaedigt_ == StrukturDateiPfad(); }
 
 }  // namespace kalvio

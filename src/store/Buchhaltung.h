@@ -1,17 +1,21 @@
 // The open accounting: its name, period and settings, the chart of
 // accounts and the user's definitions, everything its structure file holds,
-// and the lock that keeps a second copy of the program out while it is
-// open. One object per accounting; a test may hold several.
+// the lock that keeps a second copy of the program out while it is open, the
+// held posting file, the posting index and the balances. One object per
+// accounting; a test may hold several.
 #pragma once
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "frame/Periode.h"
 #include "platform/DateiSperre.h"
+#include "store/Buchungsdatei.h"
 #include "store/StrukturDatei.h"
 #include "store/StrukturInhalt.h"
+#include "views/BuchungsIndex.h"
 
 namespace kalvio {
 
@@ -26,7 +30,19 @@ class Buchhaltung : public StrukturInhalt {
   std::string passwortTraeger;             // as read, or as last built
 
   bool strukturGeaendert = false;  // memory differs from the structure file
-  int anzahlBuchungen = 0;
+  int anzahlBuchungen = 0;         // records of the posting file, deleted ones included
+
+  // The posting file, open from the loading of the postings until the
+  // accounting is forgotten; null when no posting file is held.
+  std::unique_ptr<Buchungsdatei> buchungsdatei;
+  BuchungsIndex buchungsIndex;
+  // KontoSaldo of line `kontoIndex` (1 to 1000): the balance over all live
+  // postings, debit positive. It is kept on the chart line, so that it moves
+  // with its line.
+  Geldbetrag KontoSaldo(int kontoIndex) const { return konten[kontoIndex].kontoSaldo; }
+  // Forgets the postings: closes the posting file, empties the index, sets
+  // AnzahlBuchungen and every KontoSaldo to 0.
+  void BuchungenLeeren();
 
   // Draws the random characters ("0" to "Z") of a password carrier. A test
   // may set its own.

@@ -11,12 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include "frame/Grenzen.h"
 #include "frame/Programm.h"
 
 namespace kalvio {
 
 inline constexpr int AnzahlKnoepfe = 11;
-inline constexpr std::int32_t MaxBuchungen = 32700;
 inline constexpr TextId TextKnopfTipp = 828;  // + button number
 
 // Texts of our own for the main window.

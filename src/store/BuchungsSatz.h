@@ -9,14 +9,13 @@
 #include <string_view>
 
 #include "frame/Geldbetrag.h"
+#include "frame/Grenzen.h"
 
 namespace kalvio {
 
 inline constexpr std::size_t BuchungsSatzLaenge = 82;
 inline constexpr std::size_t AlteBuchungsSatzLaenge = 46;
 inline constexpr std::size_t BuchungsTextBreite = 30;
-// Posting numbers are 16-bit in the index; the posting window refuses more.
-inline constexpr int MaxBuchungen = 32700;
 
 // The numbers of a posting, the same in the record and in clear values.
 struct BuchungsZahlen {

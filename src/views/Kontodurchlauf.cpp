@@ -10,7 +10,7 @@
 namespace kalvio {
 
 Kontodurchlauf::Kontodurchlauf(const Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& texte)
-    : buchhaltung_(&buchhaltung), ui_(&ui), texte_(&texte) {}
+    : buchhaltung_(&buchhaltung), ui_(&ui), texte_(texte) {}
 
 void Kontodurchlauf::LaufSuchen(int konto) { kalvio::LaufSuchen(buchhaltung_->buchungsIndex, konto, *this); }
 
@@ -30,7 +30,7 @@ Bereich Kontodurchlauf::BereichImLauf(int von, int bis) {
     if (index[i].tag <= bisTag) bereich.letzte = i;
   if (bereich.erste == 0 || bereich.letzte == 0 || bereich.letzte < bereich.erste) {
     if (!meldungenUnterdrueckt)
-      Melden(*ui_, *texte_, texte_->LadeText(TextKeineBuchungenInPeriode), TitelMitteilung, Symbol::Information);
+      Melden(*ui_, texte_, texte_.LadeText(TextKeineBuchungenInPeriode), TitelMitteilung, Symbol::Information);
     keineBuchungen = true;
   }
   return bereich;

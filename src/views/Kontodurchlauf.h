@@ -91,7 +91,7 @@ class Kontodurchlauf : public Lauf {
  private:
   const Buchhaltung* buchhaltung_;
   Oberflaeche* ui_;
-  const Texte* texte_;
+  Texte texte_;  // a copy: the language may be handed in as a temporary
 };
 
 }  // namespace kalvio

@@ -1,0 +1,83 @@
+#include "store/BuchhaltungOeffnen.h"
+
+#include <utility>
+
+#include "frame/Meldungen.h"
+#include "frame/Programm.h"
+#include "store/Buchhaltung.h"
+#include "store/BuchhaltungLeeren.h"
+#include "store/LetzteDatei.h"
+#include "store/PlaUmwandeln.h"
+#include "store/StrukturMeldungen.h"
+#include "views/IndexAufbauen.h"
+#include "views/IndexSortieren.h"
+
+namespace kalvio {
+
+bool BuchhaltungsNameZulaessig(std::string_view name) {
+  return !name.empty() && name != "." && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
+         name.find("..") == std::string_view::npos;
+}
+
+OeffnenBericht BuchhaltungOeffnen(Programm& programm, Buchhaltung& buchhaltung, std::string_view name,
+                                  std::optional<std::string_view> letzteDatei, const OeffnenAnschluesse& haken) {
+  Oberflaeche& ui = programm.Ui();
+  const Texte& texte = programm.Sprache();
+  OeffnenBericht bericht;
+  BuchhaltungLeeren(buchhaltung);
+  auto misslungen = [&](OeffnenStand stand) {
+    buchhaltung.passwort.clear();
+    buchhaltung.passwortTraeger.clear();
+    ui.Sanduhr(false);
+    bericht.stand = stand;
+    return bericht;
+  };
+
+  if (letzteDatei) LetzteDateiSchreiben(programm.StartVerzeichnis(), *letzteDatei);
+  if (!BuchhaltungsNameZulaessig(name)) {
+    Melden(ui, texte, texte.LadeText(TextKeinBuchhaltungsName) + std::string(name), TitelFehler, Symbol::Warnung);
+    return misslungen(OeffnenStand::Fehlgeschlagen);
+  }
+
+  Buchhaltung neu;
+  neu.zufallsZeichen = buchhaltung.zufallsZeichen;
+  neu.buchhaltungsPfad = programm.StartVerzeichnis() / std::string(name);
+  StrukturErgebnis gelesen = neu.KopfLesen();
+  if (gelesen.Ok() && !PasswortEingeben(programm, neu, haken.passwortAbfrage))
+    return misslungen(OeffnenStand::Abgebrochen);
+  if (gelesen.Ok()) gelesen = neu.StrukturLesen(programm);
+  if (!gelesen.Ok()) {
+    StrukturFehlerMelden(programm, gelesen);
+    return misslungen(OeffnenStand::Fehlgeschlagen);
+  }
+  // A planning file that cannot be converted is left as it is (reported);
+  // the flag stays clear, so the next opening tries again.
+  if (neu.plaKonvertiert == 0 &&
+      UmwandlungErledigt(PlaUmwandeln(neu.buchhaltungsPfad, neu.konten.anzahlKonten, ui, texte))) {
+    neu.plaKonvertiert = 1;
+    neu.strukturGeaendert = true;
+    bericht.planungUmgestellt = true;
+  }
+
+  if (haken.waehlerVerbergen) haken.waehlerVerbergen();
+  ui.Sanduhr(true);
+  const bool traVorher = neu.traKonvertiert != 0;
+  const bool fremdVorher = neu.fremdbetraegeGenullt != 0;
+  if (!IndexAufbauen(neu, ui, texte)) return misslungen(OeffnenStand::Fehlgeschlagen);
+  bericht.buchungenUmgestellt = !traVorher && neu.traKonvertiert != 0;
+  bericht.fremdbetraegeGenullt = !fremdVorher && neu.fremdbetraegeGenullt != 0;
+  neu.buchungsIndex.indexUnsortiert = true;
+  IndexPruefen(neu, ui, texte);
+  if (haken.periodischeBuchungen) haken.periodischeBuchungen(neu);
+  // A failed write has been reported; the changes stay marked, and the main
+  // window tries again at its next activation.
+  if (neu.strukturGeaendert) bericht.strukturGeschrieben = neu.StrukturSchreiben(programm);
+
+  buchhaltung = std::move(neu);
+  ui.Sanduhr(false);
+  bericht.stand = OeffnenStand::Geoeffnet;
+  if (haken.menueAktualisieren) haken.menueAktualisieren();
+  return bericht;
+}
+
+}  // namespace kalvio

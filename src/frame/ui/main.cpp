@@ -11,6 +11,8 @@
 #include "frame/ui/QtOberflaeche.h"
 #include "platform/Dateien.h"
 #include "platform/ui/QtRegion.h"
+#include "store/Sitzung.h"
+#include "store/ui/SitzungsAnschluss.h"
 
 using namespace kalvio;
 
@@ -41,11 +43,14 @@ int main(int argc, char** argv) {
   Programm programm(ui, uhr, fakten);
   ui.ProgrammSetzen(&programm);
 
+  // The open accounting outlives the main window, whose hooks reach it.
+  Sitzung sitzung(programm);
   LogoModell modell(programm);
   Logo logo(modell);
   std::unique_ptr<MainMenu> hauptfenster;
   QObject::connect(&logo, &Logo::Weiter, [&] {
     hauptfenster = std::make_unique<MainMenu>(programm);
+    SitzungAnschliessen(*hauptfenster, programm, sitzung);
     // The maximised size also where no window manager maximises.
     if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
       hauptfenster->setGeometry(schirm->availableGeometry());

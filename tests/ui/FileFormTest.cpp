@@ -1,0 +1,129 @@
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+#include "frame/ui/MainMenu.h"
+#include "store/LetzteDatei.h"
+#include "store/Sitzung.h"
+#include "store/ui/FileForm.h"
+#include "store/ui/SitzungsAnschluss.h"
+#include "support/RohSatz.h"
+#include "support/SkriptOberflaeche.h"
+#include "support/StrukturBeispiel.h"
+#include "support/TempVerzeichnis.h"
+
+using namespace kalvio;
+
+class FileFormTest : public QObject {
+  Q_OBJECT
+
+  struct Umgebung {
+    test::TempVerzeichnis dir;
+    test::SkriptOberflaeche ui;
+    FesteUhr uhr{Zeitpunkt{}};
+    Programm programm{ui, uhr, Maschinenfakten{dir.Pfad(), dir.Pfad(), {".", "dd.MM.yy", ",", "."}, 1.0f}};
+    Sitzung sitzung{programm};
+    ~Umgebung() { QCOMPARE(QString::fromStdString(ui.Probleme()), QString()); }
+  };
+
+  // The list of accountings as the main window shows it; null when closed.
+  static FileForm* Liste(MainMenu& fenster) {
+    for (QMdiSubWindow* unterfenster : fenster.Arbeitsflaeche()->subWindowList()) {
+      if (auto* liste = qobject_cast<FileForm*>(unterfenster->widget()); liste && unterfenster->isVisible()) {
+        return liste;
+      }
+    }
+    return nullptr;
+  }
+
+  static std::string Buchung(std::int16_t datum, std::int16_t k1, std::int16_t k2) {
+    test::RohBuchung b;
+    b.datum = datum;
+    b.betrag = 1000000;
+    b.konto1 = k1;
+    b.konto2 = k2;
+    return b.Neu();
+  }
+
+ private slots:
+  void dieErsteAktivierungZeigtDieListeUndLadenOeffnet() {
+    Umgebung u;
+    u.dir.Schreiben("FIRMA.kal", test::BeispielDatei());
+    u.dir.Schreiben("FIRMA.TRA", Buchung(67, 2, 9) + Buchung(70, 2, 9));
+    u.dir.Schreiben("andere.kal", test::BeispielDatei());
+    u.programm.dateiDialogBeimStart = true;
+    MainMenu fenster(u.programm);
+    SitzungAnschliessen(fenster, u.programm, u.sitzung);
+    fenster.show();
+    QTRY_VERIFY(Liste(fenster));
+    FileForm* liste = Liste(fenster);
+    QCOMPARE(liste->windowTitle(), QString("Liste der Buchhaltungen"));
+    auto* fileList = liste->findChild<QListWidget*>("FileList");
+    auto* laden = liste->findChild<QPushButton*>("Laden_Button");
+    QCOMPARE(laden->text(), QString("Oeffnen"));
+    QCOMPARE(liste->findChild<QPushButton*>("NeueBuch_Button")->text(), QString("&Neue Buchhaltung"));
+    QCOMPARE(liste->findChild<QPushButton*>("Abbrechen")->text(), QString("Abbrechen"));
+    QCOMPARE(liste->findChild<QPushButton*>("Mandanten")->text(), QString("&Mandanten"));
+    QCOMPARE(fileList->count(), 2);
+    QCOMPARE(fileList->item(0)->text(), QString("andere.kal"));
+    QVERIFY(!laden->isEnabled());
+    QVERIFY(!fenster.findChild<QAction*>("Buchen")->isEnabled());
+
+    // Enter without a selection is taken by the window and does nothing.
+    QTest::keyClick(fileList, Qt::Key_Return);
+    QVERIFY(Liste(fenster));
+    QTest::mouseClick(fileList->viewport(), Qt::LeftButton, {}, fileList->visualItemRect(fileList->item(1)).center());
+    QVERIFY(laden->isEnabled());
+    QVERIFY(!u.sitzung.Offen());
+    QTest::mouseClick(laden, Qt::LeftButton);
+
+    // Closed means gone: the next showing makes it anew.
+    QTRY_VERIFY(fenster.findChildren<FileForm*>().isEmpty());
+    QVERIFY(u.sitzung.Offen());
+    QCOMPARE(fenster.windowTitle(), QString("FIRMA"));
+    QCOMPARE(fenster.StatusLabel()->text(), QString("Eingegebene Buchungen: 2    Verfügbare Buchungen: 32.698"));
+    QVERIFY(fenster.findChild<QAction*>("Buchen")->isEnabled());
+    QVERIFY(fenster.findChild<QAction*>("Anschauen")->isEnabled());
+    QCOMPARE(LetzteDateiLesen(u.dir.Pfad()), std::string("FIRMA.kal"));
+
+    // Opened again from the toolbar, with the accounting opened last selected.
+    QTest::mouseClick(fenster.findChild<QToolButton*>("Command1_0"), Qt::LeftButton);
+    QTRY_VERIFY(Liste(fenster));
+    liste = Liste(fenster);
+    QCOMPARE(liste->findChild<QListWidget*>("FileList")->currentRow(), 1);
+    QTest::keyClick(liste->findChild<QListWidget*>("FileList"), Qt::Key_Escape);
+    QTRY_VERIFY(!Liste(fenster));
+    QVERIFY(u.sitzung.Offen());
+  }
+
+  void einMisslungenesOeffnenLaesstDieListeStehen() {
+    Umgebung u;
+    u.dir.Schreiben("KAPUTT.kal", test::BeispielDatei().substr(0, 300));
+    MainMenu fenster(u.programm);
+    SitzungAnschliessen(fenster, u.programm, u.sitzung);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    QVERIFY(!fenster.StatusLabel()->text().isEmpty());
+    u.programm.FensterZeigen({"FileForm", false});
+    QVERIFY(Liste(fenster));
+    QTRY_VERIFY(fenster.StatusLabel()->text().isEmpty());
+    auto* fileList = Liste(fenster)->findChild<QListWidget*>("FileList");
+    const QPoint eintrag = fileList->visualItemRect(fileList->item(0)).center();
+    // A double click: the first click selects, the second opens.
+    QTest::mouseClick(fileList->viewport(), Qt::LeftButton, {}, eintrag);
+    u.ui.ErwarteMeldung("beschädigt");
+    QTest::mouseDClick(fileList->viewport(), Qt::LeftButton, {}, eintrag);
+    QVERIFY(Liste(fenster));
+    QVERIFY(!u.sitzung.Offen());
+    QCOMPARE(fenster.windowTitle(), QString());
+    QCOMPARE(fileList->currentRow(), 0);
+  }
+};
+
+QTEST_MAIN(FileFormTest)
+#include "FileFormTest.moc"

@@ -22,6 +22,8 @@ Befehl BefehlSuchen(const std::string& name) {
       {"texts", AlleTexte},
       {"text", EinText},
       {"check", Pruefen},
+      {"info", Info},
+      {"balances", Salden},
   };
   for (const auto& [befehlName, befehl] : kBefehle) {
     if (befehlName == name) return befehl;

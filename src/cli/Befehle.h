@@ -27,5 +27,7 @@ Befehl BefehlSuchen(const std::string& name);
 int AlleTexte(Programm& programm, const Optionen& optionen);
 int EinText(Programm& programm, const Optionen& optionen);
 int Pruefen(Programm& programm, const Optionen& optionen);
+int Info(Programm& programm, const Optionen& optionen);
+int Salden(Programm& programm, const Optionen& optionen);
 
 }  // namespace kalvio::cli

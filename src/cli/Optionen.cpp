@@ -23,7 +23,12 @@ const char* const Gebrauch =
     "  texts                 the whole text table of the language: id<TAB>text per line\n"
     "  text ID               one text\n"
     "  check NAME            reads the accounting NAME (base name in the start directory)\n"
-    "                        without changing a file; status 0 clean, 1 problems, 2 unreadable\n";
+    "                        without changing a file; status 0 clean, 1 problems, 2 unreadable\n"
+    "  info NAME             opens NAME as the program does (converting, repairing and saving what\n"
+    "                        the opening changes, told on stderr) and shows its period, header line,\n"
+    "                        account lines, postings entered and available, amount display, protection\n"
+    "  balances NAME         opens NAME the same way; one line per posting account in table order:\n"
+    "                        account number<TAB>balance (debit positive, a point and four decimals)\n";
 
 std::optional<Optionen> OptionenLesen(const std::vector<std::string>& argumente, std::string& fehler) {
   Optionen optionen;

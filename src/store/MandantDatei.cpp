@@ -3,6 +3,7 @@
 #include "platform/Dateien.h"
 #include "platform/Direktzugriff.h"
 #include "platform/Windows1252.h"
+#include "store/BuchhaltungOeffnen.h"
 #include "store/Datensatz.h"
 
 namespace kalvio {
@@ -72,13 +73,8 @@ bool MandantDatei::LetztenMandantenSchreiben(std::string_view name, std::string&
   return true;
 }
 
-bool EinfacherBuchhaltungsName(std::string_view name) {
-  return !name.empty() && name.find_first_of("/\\") == std::string_view::npos &&
-         name.find("..") == std::string_view::npos;
-}
-
 bool PasstInMandantSlot(std::string_view name) {
-  return EinfacherBuchhaltungsName(name) && InCp1252Darstellbar(name) && Utf8Laenge(name) <= MandantDateiBreite;
+  return BuchhaltungsNameZulaessig(name) && InCp1252Darstellbar(name) && Utf8Laenge(name) <= MandantDateiBreite;
 }
 
 }  // namespace kalvio

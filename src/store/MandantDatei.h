@@ -1,6 +1,6 @@
 // The client register KALVIO.MAN in the start directory, record by record,
 // the name of the client chosen last (LASTMAN.NAM), and the check that a
-// name taken from these files is a plain accounting name.
+// name fits a slot of the record.
 #pragma once
 
 #include <cstdint>
@@ -45,12 +45,9 @@ class MandantDatei {
   std::filesystem::path verzeichnis_;
 };
 
-// A name from the client file or a list names an accounting in the start
-// directory only: not empty, no "/" or "\", no "..".
-bool EinfacherBuchhaltungsName(std::string_view name);
-
-// A name fits a slot of the client record: a plain name of at most 8
-// characters, each of which the file can hold.
+// A name fits a slot of the client record: a plain accounting name
+// (BuchhaltungsNameZulaessig) of at most 8 characters, each of which the
+// file can hold.
 bool PasstInMandantSlot(std::string_view name);
 
 }  // namespace kalvio

@@ -4,6 +4,7 @@
 
 #include "frame/Meldungen.h"
 #include "platform/Windows1252.h"
+#include "store/BuchhaltungOeffnen.h"
 #include "store/DatendateiTexte.h"
 #include "store/Datensatz.h"
 #include "store/Satzdatei.h"
@@ -197,7 +198,7 @@ void MandantFormModell::MandListKlick(int index) {
 
 bool MandantFormModell::BuchhaltungVorhanden(const std::string& name) {
   // Only a plain name stands for an accounting of the start directory.
-  if (EinfacherBuchhaltungsName(name) &&
+  if (BuchhaltungsNameZulaessig(name) &&
       DateiVorhanden(programm_.StartVerzeichnis() / (name + std::string(StrukturEndung))))
     return true;
   Warnen(TextNichtVorhanden);

@@ -131,22 +131,17 @@ TEST(MandantDatei, RemembersTheLastClientInFiftyBytes) {
   EXPECT_EQ(datei.LetzterMandant(), "Bäckerei Kühn");
 }
 
-TEST(MandantDatei, OnlyPlainShortNamesNameAnAccounting) {
+TEST(MandantDatei, OnlyPlainShortNamesFitASlot) {
   struct Fall {
     const char* name;
-    bool einfach;
     bool passt;
   };
   const Fall faelle[] = {
-      {"FIRMA24", true, true}, {"Müller", true, true},     {"ABCDEFGH", true, true}, {"ABCDEFGHI", true, false},
-      {"", false, false},      {"../FIRMA", false, false}, {"a/b", false, false},    {"a\\b", false, false},
-      {"..", false, false},    {"x..y", false, false},     {"a.b", true, true},      {"€uro", true, true},
-      {"Ωmega", true, false},  {"ÄÖÜäöüßé", true, true},
+      {"FIRMA24", true},   {"Müller", true}, {"ABCDEFGH", true}, {"ABCDEFGHI", false}, {"", false},
+      {"../FIRMA", false}, {"a/b", false},   {"a\\b", false},    {"..", false},        {".", false},
+      {"x..y", false},     {"a.b", true},    {"€uro", true},     {"Ωmega", false},     {"ÄÖÜäöüßé", true},
   };
-  for (const Fall& fall : faelle) {
-    EXPECT_EQ(EinfacherBuchhaltungsName(fall.name), fall.einfach) << fall.name;
-    EXPECT_EQ(PasstInMandantSlot(fall.name), fall.passt) << fall.name;
-  }
+  for (const Fall& fall : faelle) EXPECT_EQ(PasstInMandantSlot(fall.name), fall.passt) << fall.name;
 }
 
 }  // namespace

@@ -19,11 +19,7 @@ std::filesystem::path Basis(const Optionen& optionen, std::string name) {
 Befehl BefehlSuchen(const std::string& name) {
   // One line a command.
   static constexpr std::pair<std::string_view, Befehl> kBefehle[] = {
-      {"texts", AlleTexte},
-      {"text", EinText},
-      {"check", Pruefen},
-      {"info", Info},
-      {"balances", Salden},
+      {"texts", AlleTexte}, {"text", EinText}, {"check", Pruefen}, {"info", Info}, {"balances", Salden}, {"demo", Demo},
   };
   for (const auto& [befehlName, befehl] : kBefehle) {
     if (befehlName == name) return befehl;

@@ -29,5 +29,6 @@ int EinText(Programm& programm, const Optionen& optionen);
 int Pruefen(Programm& programm, const Optionen& optionen);
 int Info(Programm& programm, const Optionen& optionen);
 int Salden(Programm& programm, const Optionen& optionen);
+int Demo(Programm& programm, const Optionen& optionen);
 
 }  // namespace kalvio::cli

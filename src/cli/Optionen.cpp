@@ -28,7 +28,9 @@ const char* const Gebrauch =
     "                        the opening changes, told on stderr) and shows its period, header line,\n"
     "                        account lines, postings entered and available, amount display, protection\n"
     "  balances NAME         opens NAME the same way; one line per posting account in table order:\n"
-    "                        account number<TAB>balance (debit positive, a point and four decimals)\n";
+    "                        account number<TAB>balance (debit positive, a point and four decimals)\n"
+    "  demo DIR              writes the demo accounting DEMO for the current year into DIR\n"
+    "                        (created when missing); refused when DIR holds an accounting\n";
 
 std::optional<Optionen> OptionenLesen(const std::vector<std::string>& argumente, std::string& fehler) {
   Optionen optionen;

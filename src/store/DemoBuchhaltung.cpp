@@ -1,0 +1,135 @@
+#include "store/DemoBuchhaltung.h"
+
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame/Datum.h"
+#include "frame/Meldungen.h"
+#include "frame/Programm.h"
+#include "platform/Dateien.h"
+#include "store/Buchhaltung.h"
+#include "store/DemoBuchungen.h"
+#include "store/DemoKontenplan.h"
+#include "store/Satzdatei.h"
+
+namespace kalvio {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr TextId TextFehlerLesen = 1510;
+constexpr TextId TextFehlerSchreiben = 1511;
+
+bool IstStrukturDatei(const std::string& name) {
+  if (name.size() <= StrukturEndung.size()) return false;
+  std::string endung = name.substr(name.size() - StrukturEndung.size());
+  for (char& c : endung) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return endung == StrukturEndung;
+}
+
+std::string JahrText(int jahr) {
+  const int yy = jahr % 100;
+  return (yy < 10 ? "0" : "") + std::to_string(yy);
+}
+
+// The calendar year `jahr` and everything a new accounting sets, with the
+// one-time conversions marked as done: the files are written in the
+// current layouts.
+void Einrichten(Buchhaltung& b, int jahr) {
+  b.startTag = 1;
+  b.startMonat = 1;
+  b.periodenStart = KalenderTagAus(1, 1);
+  b.periodenBasis = KalenderTagAus(1, 1);
+  b.startJahr = JahrText(jahr);
+  b.endTag = 31;
+  b.endMonat = 12;
+  b.periodenEnde = KalenderTagAus(31, 12);
+  b.endJahr = JahrText(jahr);
+  b.letzterVollerMonatText = "0";
+  b.kopfzeile = "Muster Bürobedarf, Musterstadt";
+  b.traKonvertiert = 1;
+  b.fremdbetraegeGenullt = 1;
+  b.plaKonvertiert = 1;
+  b.planDateiAngelegt = 1;
+  b.belegnummerFeld = 1;
+  demo::KontenplanSetzen(b);
+}
+
+template <class Satz, class Schreiber>
+std::string Datei(const std::vector<Satz>& saetze, Schreiber schreiben) {
+  std::string inhalt;
+  for (const Satz& satz : saetze) inhalt += schreiben(satz);
+  return inhalt;
+}
+
+}  // namespace
+
+bool DemoVerzeichnisBelegt(const fs::path& verzeichnis) {
+  std::error_code fehler;
+  for (fs::directory_iterator it(verzeichnis, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
+    if (!it->is_directory(fehler) && IstStrukturDatei(it->path().filename().string())) return true;
+  }
+  for (const char* endung : {".TRA", ".MEM", ".PLA"}) {
+    if (DateiFinden(verzeichnis, std::string(DemoName) + endung)) return true;
+  }
+  return false;
+}
+
+std::optional<DemoUmfang> DemoAnlegen(const Programm& programm, const fs::path& verzeichnis) {
+  Oberflaeche& ui = programm.Ui();
+  const Texte& texte = programm.Sprache();
+  std::error_code fehler;
+  fs::create_directories(verzeichnis, fehler);
+  if (fehler) {
+    DateiFehlerMelden(TextFehlerSchreiben, verzeichnis.string() + ": " + fehler.message(), ui, texte);
+    return std::nullopt;
+  }
+  // What cannot be listed cannot be known to hold no accounting.
+  if (fs::directory_iterator probe(verzeichnis, fehler); fehler) {
+    DateiFehlerMelden(TextFehlerLesen, verzeichnis.string() + ": " + fehler.message(), ui, texte);
+    return std::nullopt;
+  }
+  if (DemoVerzeichnisBelegt(verzeichnis)) {
+    Melden(ui, texte, texte(TextDemoVerzeichnisBelegt) + verzeichnis.string(), TitelFehler, Symbol::Warnung);
+    return std::nullopt;
+  }
+
+  const int jahr = programm.Zeit().jetzt().jahr;
+  Buchhaltung b;
+  b.buchhaltungsPfad = verzeichnis / DemoName;
+  // A fixed carrier too, so that the same year gives the same files.
+  b.zufallsZeichen = [zufall = std::mt19937(demo::StandardSaat)]() mutable {
+    return static_cast<char>('0' + zufall() % 43);
+  };
+  Einrichten(b, jahr);
+  const demo::DemoDaten daten = demo::DemoDatenErzeugen(b, jahr);
+
+  const std::pair<std::string_view, std::string> dateien[] = {
+      {".TRA", Datei(daten.buchungen, [](const BuchungsWerte& w) { return BuchungsSatzSchreiben(SatzBilden(w, "")); })},
+      {".MEM", Datei(daten.memos, MemoSatzSchreiben)},
+      {".PLA", Datei(daten.planung, PlanungsSatzSchreiben)},
+  };
+  std::vector<fs::path> geschrieben;
+  const auto aufgeben = [&] {
+    for (const fs::path& pfad : geschrieben) fs::remove(pfad, fehler);
+    return std::nullopt;
+  };
+  for (const auto& [endung, inhalt] : dateien) {
+    const fs::path pfad = DatenDateiPfad(b.buchhaltungsPfad, endung);
+    if (const auto grund = DateiErsetzen(pfad, inhalt)) {
+      DateiFehlerMelden(TextFehlerSchreiben, *grund, ui, texte);
+      return aufgeben();
+    }
+    geschrieben.push_back(pfad);
+  }
+  b.strukturGeaendert = true;
+  if (!b.StrukturSchreiben(programm)) return aufgeben();
+  b.StrukturFreigeben();
+  return DemoUmfang{b.buchhaltungsPfad, b.konten.anzahlKonten, static_cast<int>(daten.buchungen.size())};
+}
+
+}  // namespace kalvio

@@ -1,9 +1,12 @@
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -122,6 +125,39 @@ class FileFormTest : public QObject {
     QVERIFY(!u.sitzung.Offen());
     QCOMPARE(fenster.windowTitle(), QString());
     QCOMPARE(fileList->currentRow(), 0);
+  }
+
+  void eineGeschuetzteBuchhaltungFragtImPassworteingabefenster() {
+    Umgebung u;
+    u.dir.Schreiben("GEHEIM.kal",
+                    test::BeispielDatei(test::KopfMitPasswortZ(), test::KontenBlock(test::NamenMitPasswortZ())));
+    MainMenu fenster(u.programm);
+    SitzungAnschliessen(fenster, u.programm, u.sitzung);
+    QVERIFY(u.programm.Fenster().Eingetragen("MandantForm"));
+    QVERIFY(u.programm.Fenster().Eingetragen("PassWDef_Form"));
+    fenster.show();
+    u.programm.FensterZeigen({"FileForm", false});
+    auto* fileList = Liste(fenster)->findChild<QListWidget*>("FileList");
+    QTest::mouseClick(fileList->viewport(), Qt::LeftButton, {}, fileList->visualItemRect(fileList->item(0)).center());
+
+    // The password entry comes up modally over the main window: typed in
+    // lower case, then OK.
+    std::vector<QString> titel;
+    QTimer tippen;
+    QObject::connect(&tippen, &QTimer::timeout, [&] {
+      auto* dialog = QApplication::activeModalWidget();
+      if (!dialog || dialog->objectName() != "PassWEnt_Form") return;
+      titel.push_back(dialog->windowTitle());
+      dialog->findChild<QLineEdit*>("PassField")->setText("z");
+      QTest::mouseClick(dialog->findChild<QPushButton*>("OK"), Qt::LeftButton);
+    });
+    tippen.start(10);
+    QTest::mouseClick(Liste(fenster)->findChild<QPushButton*>("Laden_Button"), Qt::LeftButton);
+    tippen.stop();
+    QCOMPARE(titel, std::vector<QString>{"Passworteingabe"});
+    QVERIFY(u.sitzung.Offen());
+    QCOMPARE(fenster.windowTitle(), QString("GEHEIM"));
+    QCOMPARE(u.sitzung.Offene().konten[2].kontoBezeichnung, std::string("Kasse"));
   }
 };
 

@@ -123,7 +123,9 @@ void FileForm::showEvent(QShowEvent* ereignis) {
       });
     }
   }
-  if (!eingepasst_) Einpassen();
+  // Sized once it stands in the workspace: the sub-window takes its first
+  // size from the contents when it is shown.
+  if (!eingepasst_) QTimer::singleShot(0, this, &FileForm::Einpassen);
   eingepasst_ = true;
 }
 

@@ -1,6 +1,8 @@
 // How the open accounting meets the main window: the main window's hooks,
-// its refresh after an opening, and the list of accountings registered as
-// "FileForm". The program does this once; window tests do the same.
+// its refresh after an opening, the password entry of the opening, and the
+// windows that open accountings or change their password registered by
+// name ("FileForm", "MandantForm", "PassWDef_Form"). The program does this
+// once; window tests do the same.
 #pragma once
 
 namespace kalvio {

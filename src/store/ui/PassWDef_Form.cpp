@@ -23,6 +23,7 @@ PassWDef_Form::PassWDef_Form(Programm& programm, Buchhaltung& buchhaltung, QWidg
   feld_ = new QLineEdit(this);
   feld_->setObjectName("PassWordField");
   feld_->setEchoMode(QLineEdit::Password);
+  feld_->setStyleSheet("lineedit-password-character: 42");  // "*"
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("OK");
   auto* abort = new QPushButton(QString::fromStdString(modell_.abort), this);

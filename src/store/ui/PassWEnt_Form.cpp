@@ -22,6 +22,7 @@ PassWEnt_Form::PassWEnt_Form(Programm& programm, PassWEntModell& modell, QWidget
   feld_ = new QLineEdit(this);
   feld_->setObjectName("PassField");
   feld_->setEchoMode(QLineEdit::Password);
+  feld_->setStyleSheet("lineedit-password-character: 42");  // "*"
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("OK");
   ok->setDefault(true);  // Enter anywhere
@@ -52,6 +53,8 @@ void PassWEnt_Form::Ok() {
   if (richtig) {
     accept();
   } else {
+    // Back from the message box: the field takes the next try.
+    activateWindow();
     feld_->setFocus();
   }
 }

@@ -54,6 +54,7 @@ bool BuchhaltungLaden(Programm& programm, const Optionen& optionen, std::string 
     std::cerr << vorsatz << "posting file converted to the current record layout; the old one is kept as "
               << DatenDateiPfad(basis, ".TRA.ALT").filename().string() << '\n';
   }
+  if (!vorher && Vorhanden(basis, ".TRA")) std::cerr << vorsatz << "empty posting file created\n";
   if (vorher) {
     const auto nachher = DateiLesen(DatenDateiPfad(basis, ".TRA"));
     const BuchungsVergleich vergleich = BuchungenVergleichen(

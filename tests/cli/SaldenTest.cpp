@@ -146,9 +146,10 @@ TEST(SaldenTest, AProtectedAccountingOpensOnlyWithItsPassword) {
   const Lauf falsch = Starten(dir, "--password y balances GEHEIM", true);
   EXPECT_EQ(falsch.status, 2);
   EXPECT_NE(falsch.ausgabe.find("Wrong password!"), std::string::npos) << falsch.ausgabe;
-  const Lauf richtig = Starten(dir, "info GEHEIM", false, "KALVIO_PASSWORD=z");
+  const Lauf richtig = Starten(dir, "info GEHEIM", true, "KALVIO_PASSWORD=z");
   EXPECT_EQ(richtig.status, 0);
   EXPECT_NE(richtig.ausgabe.find("Protected: yes\n"), std::string::npos) << richtig.ausgabe;
+  EXPECT_NE(richtig.ausgabe.find("kalvio-cli: GEHEIM: empty posting file created\n"), std::string::npos);
   EXPECT_EQ(dir.Lesen("GEHEIM.kal"), struktur);
 }
 

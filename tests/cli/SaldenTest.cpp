@@ -36,13 +36,21 @@ std::string Dezimal(std::int64_t roh) {
   return text.data();
 }
 
+// The chart of 1000 asset lines: line n has the number 100000 + n.
+std::map<int, int> GrosseKonten() {
+  std::map<int, int> konten;
+  for (int zeile = 1; zeile <= 1000; ++zeile) konten[zeile] = 100000 + zeile;
+  return konten;
+}
+
 struct Bestand {
+  std::map<int, int> konten;
   std::string tra;
   std::map<int, std::int64_t> salden;  // by line, summed from the records
   int tausch = 0;                      // records the exchange rules turn round
   std::string Erwartet() const {
     std::string text;
-    for (const auto& [zeile, nummer] : kKonten) {
+    for (const auto& [zeile, nummer] : konten) {
       const auto it = salden.find(zeile);
       text += std::to_string(nummer) + "\t" + Dezimal(it == salden.end() ? 0 : it->second) + "\n";
     }
@@ -50,31 +58,36 @@ struct Bestand {
   }
 };
 
-// A few thousand postings over all posting accounts: both signs, account
-// fields with a sign, the same account on both sides, deleted records, and
-// one record that fails the record check.
-Bestand Erzeugen(int anzahl) {
+// Postings over all posting accounts of `konten`: both signs, account fields
+// with a sign, the same account on both sides, deleted records, and one
+// record that fails the record check. `tauschen` tells whether the exchange
+// rules turn a record with these two lines round.
+Bestand Erzeugen(
+    int anzahl, std::map<int, int> konten = kKonten, bool (*tauschen)(int, int) = [](int a, int g) {
+      // Rule A: expense or revenue first, asset or liability
+      // second; rule B: liability first, asset second (lines 1-4
+      // assets, 5 liabilities, 6-9 expenses and revenues).
+      return (a >= 6 && g <= 5) || (a == 5 && g <= 4);
+    }) {
   std::mt19937 zufall(4711);
   std::vector<int> zeilen;
-  for (const auto& eintrag : kKonten) zeilen.push_back(eintrag.first);
-  auto ziehen = [&](int n) { return static_cast<int>(zufall() % static_cast<unsigned>(n)); };
+  for (const auto& eintrag : konten) zeilen.push_back(eintrag.first);
+  auto ziehen = [&](std::size_t n) { return static_cast<int>(zufall() % n); };
   Bestand bestand;
+  bestand.konten = std::move(konten);
   for (int i = 1; i <= anzahl; ++i) {
     RohBuchung b;
     b.datum = static_cast<std::int16_t>(i % 97 == 0 ? 0 : 1 + ziehen(372));
     b.betrag = static_cast<std::int64_t>(ziehen(20000001)) - 10000000;
-    const int a = zeilen[static_cast<std::size_t>(ziehen(7))];
-    const int g = i % 50 == 0 ? a : zeilen[static_cast<std::size_t>(ziehen(7))];
+    const int a = zeilen[static_cast<std::size_t>(ziehen(zeilen.size()))];
+    const int g = i % 50 == 0 ? a : zeilen[static_cast<std::size_t>(ziehen(zeilen.size()))];
     b.konto1 = static_cast<std::int16_t>(i % 13 == 0 ? -a : a);
     b.konto2 = static_cast<std::int16_t>(g);
     b.text = "Posten " + std::to_string(i);
     if (i == 333) b.datum = 400;  // discarded when loading
     bestand.tra += b.Neu();
     if (b.datum > 372) continue;
-    // Rule A: expense or revenue first, asset or liability second; rule B:
-    // liability first, asset second (lines 1-4 assets, 5 liabilities, 6-9).
-    // Deleted records are turned round as well.
-    if ((a >= 6 && g <= 5) || (a == 5 && g <= 4)) ++bestand.tausch;
+    if (tauschen(a, g)) ++bestand.tausch;  // deleted records are turned round as well
     if (b.datum <= 0) continue;
     bestand.salden[a] += b.betrag;
     bestand.salden[g] -= b.betrag;
@@ -112,6 +125,17 @@ TEST(SaldenTest, BalancesAgreeWithTheSumsOfTheRecordsAndTheOpeningIsToldOnce) {
   EXPECT_EQ(mitMeldungen.Lesen("FIRMA.TRA"), nurAusgabe.Lesen("FIRMA.TRA"));
   EXPECT_EQ(mitMeldungen.Lesen("FIRMA.kal"), test::BeispielDatei()) << "nothing in the structure changed";
   EXPECT_FALSE(std::filesystem::exists(mitMeldungen.Pfad() / "LASTSYS.NAM"));
+}
+
+TEST(SaldenTest, TheLargestAccountingAgreesAccountByAccount) {
+  const Bestand bestand = Erzeugen(32700, GrosseKonten(), [](int, int) { return false; });
+  test::TempVerzeichnis dir;
+  dir.Schreiben("GROSS.kal", test::BeispielDatei(test::KopfOhnePasswort(), test::GrosserKontenBlock()));
+  dir.Schreiben("GROSS.TRA", bestand.tra);
+  const Lauf salden = Starten(dir, "balances GROSS", false);
+  EXPECT_EQ(salden.status, 0);
+  EXPECT_EQ(salden.ausgabe, bestand.Erwartet());
+  EXPECT_NE(bestand.salden.count(1000), 0u) << "the last line has postings";
 }
 
 TEST(SaldenTest, AnEmptyAccountingHasZeroBalancesAndInfoTellsWhatItIs) {

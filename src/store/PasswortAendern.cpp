@@ -60,6 +60,9 @@ std::string BuchungstexteUmschluesseln(std::string_view inhalt, std::string_view
 bool PasswortAendern(Programm& programm, Buchhaltung& buchhaltung, const std::string& neu,
                      const PasswortSchreibwege& wege) {
   if (neu == buchhaltung.passwort) return true;
+  // A definition window left open after its accounting was forgotten has
+  // no files to change.
+  if (buchhaltung.buchhaltungsPfad.empty()) return false;
   Oberflaeche& ui = programm.Ui();
   const Texte& texte = programm.Sprache();
   SanduhrAn sanduhr(ui);

@@ -222,6 +222,10 @@ TEST_F(PasswortTest, AFailedChangeLeavesTheAccountingAsItWas) {
     }
     EXPECT_EQ(b.buchungsdatei->Satz(1).text, BuchungsSatzLesen(dir.Lesen("FIRMA.TRA").substr(0, 82)).text);
   }
+  // Without an open accounting there is nothing to change.
+  Buchhaltung keine;
+  EXPECT_FALSE(PasswortAendern(programm, keine, neu));
+  EXPECT_EQ(keine.passwort, "");
 }
 
 TEST_F(PasswortTest, ACancelledEntryReleasesTheAccountingAndForgetsThePassword) {

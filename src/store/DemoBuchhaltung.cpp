@@ -1,5 +1,6 @@
 #include "store/DemoBuchhaltung.h"
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <utility>
@@ -12,6 +13,8 @@
 #include "store/Buchhaltung.h"
 #include "store/DemoBuchungen.h"
 #include "store/DemoKontenplan.h"
+#include "store/LetzteDatei.h"
+#include "store/MandantDatei.h"
 #include "store/Satzdatei.h"
 
 namespace kalvio {
@@ -57,6 +60,39 @@ void Einrichten(Buchhaltung& b, int jahr) {
   b.planDateiAngelegt = 1;
   b.belegnummerFeld = 1;
   demo::KontenplanSetzen(b);
+}
+
+constexpr std::string_view DemoMandant = "Muster Bürobedarf";
+
+MandantSatz DemoMandantSatz() {
+  MandantSatz satz;
+  satz.mandantName = DemoMandant;
+  satz.mandantDateien = {std::string(DemoName)};
+  satz.mandantLetzteDatei = DemoName;
+  satz.mandantAdresse = "Anna Muster\nHauptstraße 12\n12345 Musterstadt";
+  satz.mandantBemerkungen =
+      "Demo-Buchhaltung: Handel mit Bürobedarf, Ladengeschäft und Firmenkunden, zwei Angestellte. Umsatzsteuer "
+      "vierteljährlich.";
+  return satz;
+}
+
+// Where the demo client goes in the client register: its own record when
+// the register has it already (the demo accounting added to its list),
+// else the first free record, else a new one at the end. The record found
+// there before comes back in `vorher`.
+std::size_t MandantStelle(const std::vector<MandantSatz>& saetze, MandantSatz& satz, MandantSatz& vorher) {
+  for (std::size_t i = 0; i < saetze.size(); ++i) {
+    if (saetze[i].mandantName != DemoMandant) continue;
+    vorher = saetze[i];
+    satz = saetze[i];
+    auto& dateien = satz.mandantDateien;
+    if (std::find(dateien.begin(), dateien.end(), DemoName) == dateien.end() && dateien.size() < MaxMandantDateien)
+      dateien.emplace_back(DemoName);
+    satz.mandantLetzteDatei = DemoName;
+    return i + 1;
+  }
+  const auto frei = std::find_if(saetze.begin(), saetze.end(), [](const MandantSatz& m) { return m.Frei(); });
+  return static_cast<std::size_t>(frei - saetze.begin()) + 1;
 }
 
 template <class Satz, class Schreiber>
@@ -126,9 +162,31 @@ std::optional<DemoUmfang> DemoAnlegen(const Programm& programm, const fs::path& 
     }
     geschrieben.push_back(pfad);
   }
+  // The client that holds the accounting in the client register; put back
+  // as it was when the accounting cannot be completed.
+  const MandantDatei mandantDatei(verzeichnis);
+  std::string grund;
+  const auto mandanten = mandantDatei.Lesen(grund);
+  MandantSatz mandant = DemoMandantSatz();
+  MandantSatz vorher;
+  const bool registerNeu = !fs::exists(mandantDatei.Pfad(), fehler);
+  const std::size_t stelle = mandanten ? MandantStelle(*mandanten, mandant, vorher) : 0;
+  if (!mandanten || !mandantDatei.Schreiben(stelle, mandant, grund)) {
+    DateiFehlerMelden(TextFehlerSchreiben, grund, ui, texte);
+    return aufgeben();
+  }
   b.strukturGeaendert = true;
-  if (!b.StrukturSchreiben(programm)) return aufgeben();
+  if (!b.StrukturSchreiben(programm)) {
+    if (registerNeu)
+      fs::remove(mandantDatei.Pfad(), fehler);
+    else
+      mandantDatei.Schreiben(stelle, vorher, grund);
+    return aufgeben();
+  }
   b.StrukturFreigeben();
+  // Selected when the program shows its lists; a convenience only.
+  LetzteDateiSchreiben(verzeichnis, std::string(DemoName) + std::string(StrukturEndung));
+  mandantDatei.LetztenMandantenSchreiben(DemoMandant, grund);
   return DemoUmfang{b.buchhaltungsPfad, b.konten.anzahlKonten, static_cast<int>(daten.buchungen.size())};
 }
 

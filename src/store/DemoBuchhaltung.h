@@ -28,11 +28,13 @@ struct DemoUmfang {
 };
 
 // Writes the demo accounting for the year of the program's clock into
-// `verzeichnis` (created when missing). A directory that already holds an
-// accounting is refused (text 1550), and nothing is written; a file that
-// cannot be written is reported (text 1511 with the reason). The structure
-// file is written last, so that a failed run leaves no accounting behind.
-// The same year gives the same files byte for byte.
+// `verzeichnis` (created when missing), with its client in the client
+// register, and selects both for the lists of the program (LASTSYS.NAM,
+// LASTMAN.NAM). A directory that already holds an accounting is refused
+// (text 1550), and nothing is written; a file that cannot be written is
+// reported (text 1511 with the reason). The structure file is written
+// last, and a failed run removes what it wrote, so that it leaves no
+// accounting behind. The same year gives the same files byte for byte.
 std::optional<DemoUmfang> DemoAnlegen(const Programm& programm, const std::filesystem::path& verzeichnis);
 
 }  // namespace kalvio

@@ -9,7 +9,10 @@
 #include "frame/Programm.h"
 #include "platform/Dateien.h"
 #include "store/Buchhaltung.h"
+#include "store/BuchhaltungOeffnen.h"
 #include "store/Buchungsdatei.h"
+#include "store/LetzteDatei.h"
+#include "store/MandantDatei.h"
 #include "store/MemoSatz.h"
 #include "store/PlanungsSatz.h"
 #include "support/SkriptOberflaeche.h"
@@ -182,25 +185,65 @@ TEST_F(DemoBuchhaltungTest, AYearOfPostingsThatOpensWithoutAChangeAndBalances) {
   EXPECT_EQ(DateiLesen(dir.Pfad() / "DEMO.PLA")->size(),
             static_cast<std::size_t>(konten.anzahlKonten) * PlanungsSatzLaenge);
 
-  // The program's own load: no record is repaired or exchanged, and every
-  // posting account's balance is the independent sum; all of them add up
-  // to zero.
-  ASSERT_TRUE(IndexAufbauen(b, ui, Neu().Sprache()));
-  EXPECT_EQ(*DateiLesen(dir.Pfad() / "DEMO.TRA"), datei);
-  EXPECT_EQ(b.buchungsIndex.AnzahlEintraege(), 2 * static_cast<int>(saetze.size()));
+  // The program's own opening changes nothing: no conversion, no repair, no
+  // exchange, no structure to save. Every posting account's balance is the
+  // independent sum, and all of them add up to zero.
+  b.StrukturFreigeben();
+  const std::string struktur = dir.Lesen("DEMO.kal");
+  Programm programm = Neu();
+  Buchhaltung offen;
+  const OeffnenBericht bericht = BuchhaltungOeffnen(programm, offen, "DEMO", std::nullopt, {});
+  ASSERT_TRUE(bericht.Geoeffnet());
+  EXPECT_FALSE(bericht.strukturGeschrieben);
+  EXPECT_FALSE(bericht.fremdbetraegeGenullt);
+  EXPECT_EQ(dir.Lesen("DEMO.TRA"), datei);
+  EXPECT_EQ(dir.Lesen("DEMO.kal"), struktur);
+  EXPECT_EQ(offen.buchungsIndex.AnzahlEintraege(), 2 * static_cast<int>(saetze.size()));
   std::int64_t summe = 0;
   for (int i = 1; i <= konten.anzahlKonten; ++i) {
     if (konten[i].kontoStufe != StufeDetailkonto) continue;
-    EXPECT_EQ(b.KontoSaldo(i).Roh(), saldo[i]) << konten[i].kontoNr;
-    summe += b.KontoSaldo(i).Roh();
+    EXPECT_EQ(offen.KontoSaldo(i).Roh(), saldo[i]) << konten[i].kontoNr;
+    summe += offen.KontoSaldo(i).Roh();
   }
   EXPECT_EQ(summe, 0);
+}
+
+TEST_F(DemoBuchhaltungTest, TheDemoClientHoldsTheAccountingAndBothAreSelected) {
+  // A register with a client and a free record before the end.
+  const MandantDatei mandanten(dir.Pfad());
+  std::string fehler;
+  MandantSatz firma;
+  firma.mandantName = "Firma";
+  firma.mandantDateien = {"FIRMA"};
+  ASSERT_TRUE(mandanten.Schreiben(1, firma, fehler));
+  ASSERT_TRUE(mandanten.Schreiben(3, firma, fehler));
+  ASSERT_TRUE(Anlegen(dir.Pfad()));
+  const auto saetze = mandanten.Lesen(fehler);
+  ASSERT_TRUE(saetze);
+  ASSERT_EQ(saetze->size(), 3u);
+  EXPECT_EQ((*saetze)[0].mandantName, "Firma");
+  EXPECT_EQ((*saetze)[2].mandantName, "Firma");
+  const MandantSatz& demo = (*saetze)[1];
+  EXPECT_EQ(demo.mandantName, "Muster Bürobedarf");
+  EXPECT_EQ(demo.mandantDateien, std::vector<std::string>{"DEMO"});
+  EXPECT_EQ(demo.mandantLetzteDatei, "DEMO");
+  EXPECT_NE(demo.mandantAdresse.find('\n'), std::string::npos);
+  EXPECT_FALSE(demo.mandantBemerkungen.empty());
+  EXPECT_EQ(mandanten.LetzterMandant(), "Muster Bürobedarf");
+  EXPECT_EQ(LetzteDateiLesen(dir.Pfad()), "DEMO.kal");
+
+  // Written again after the accounting was removed, the client is not
+  // doubled.
+  for (const char* name : {"DEMO.kal", "DEMO.TRA", "DEMO.MEM", "DEMO.PLA"}) std::filesystem::remove(dir.Pfad() / name);
+  ASSERT_TRUE(Anlegen(dir.Pfad()));
+  EXPECT_EQ(mandanten.Lesen(fehler)->size(), 3u);
+  EXPECT_EQ(mandanten.Lesen(fehler)->at(1).mandantDateien, std::vector<std::string>{"DEMO"});
 }
 
 TEST_F(DemoBuchhaltungTest, TheSameYearGivesTheSameFiles) {
   ASSERT_TRUE(Anlegen(dir.Pfad() / "a"));
   ASSERT_TRUE(Anlegen(dir.Pfad() / "b"));
-  for (const char* name : {"DEMO.kal", "DEMO.TRA", "DEMO.MEM", "DEMO.PLA"})
+  for (const char* name : {"DEMO.kal", "DEMO.TRA", "DEMO.MEM", "DEMO.PLA", "KALVIO.MAN"})
     EXPECT_EQ(DateiLesen(dir.Pfad() / "a" / name), DateiLesen(dir.Pfad() / "b" / name)) << name;
   // Another year, a leap year among them, dates its postings in that year.
   for (int jahr : {2023, 2028}) {
@@ -251,6 +294,18 @@ TEST_F(DemoBuchhaltungTest, AFailedRunLeavesNothingBehind) {
   EXPECT_FALSE(Anlegen(dir.Pfad()));
   for (const char* name : {"DEMO.TRA", "DEMO.MEM", "DEMO.PLA"})
     EXPECT_FALSE(std::filesystem::exists(dir.Pfad() / name)) << name;
+  EXPECT_FALSE(std::filesystem::exists(dir.Pfad() / "KALVIO.MAN"));
+  EXPECT_EQ(LetzteDateiLesen(dir.Pfad()), "");
+  // A register that was there before gets its record back.
+  MandantSatz firma;
+  firma.mandantName = "Firma";
+  std::string fehler;
+  ASSERT_TRUE(MandantDatei(dir.Pfad()).Schreiben(1, firma, fehler));
+  const std::string vorher = dir.Lesen("KALVIO.MAN");
+  ui.ErwarteMeldung("Strukturdatei");
+  EXPECT_FALSE(Anlegen(dir.Pfad()));
+  EXPECT_EQ(dir.Lesen("KALVIO.MAN").substr(0, vorher.size()), vorher);
+  EXPECT_TRUE(MandantDatei(dir.Pfad()).Lesen(fehler)->back().Frei());
 }
 
 }  // namespace

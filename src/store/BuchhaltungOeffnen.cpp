@@ -25,10 +25,11 @@ OeffnenBericht BuchhaltungOeffnen(Programm& programm, Buchhaltung& buchhaltung, 
   const Texte& texte = programm.Sprache();
   OeffnenBericht bericht;
   BuchhaltungLeeren(buchhaltung);
+  bool sanduhr = false;
   auto misslungen = [&](OeffnenStand stand) {
     buchhaltung.passwort.clear();
     buchhaltung.passwortTraeger.clear();
-    ui.Sanduhr(false);
+    if (sanduhr) ui.Sanduhr(false);
     bericht.stand = stand;
     return bericht;
   };
@@ -61,6 +62,7 @@ OeffnenBericht BuchhaltungOeffnen(Programm& programm, Buchhaltung& buchhaltung, 
 
   if (haken.waehlerVerbergen) haken.waehlerVerbergen();
   ui.Sanduhr(true);
+  sanduhr = true;
   const bool traVorher = neu.traKonvertiert != 0;
   const bool fremdVorher = neu.fremdbetraegeGenullt != 0;
   if (!IndexAufbauen(neu, ui, texte)) return misslungen(OeffnenStand::Fehlgeschlagen);

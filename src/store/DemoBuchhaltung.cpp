@@ -34,11 +34,6 @@ bool IstStrukturDatei(const std::string& name) {
   return endung == StrukturEndung;
 }
 
-std::string JahrText(int jahr) {
-  const int yy = jahr % 100;
-  return (yy < 10 ? "0" : "") + std::to_string(yy);
-}
-
 // The calendar year `jahr` and everything a new accounting sets, with the
 // one-time conversions marked as done: the files are written in the
 // current layouts.
@@ -47,11 +42,11 @@ void Einrichten(Buchhaltung& b, int jahr) {
   b.startMonat = 1;
   b.periodenStart = KalenderTagAus(1, 1);
   b.periodenBasis = KalenderTagAus(1, 1);
-  b.startJahr = JahrText(jahr);
+  b.startJahr = demo::JahrText(jahr);
   b.endTag = 31;
   b.endMonat = 12;
   b.periodenEnde = KalenderTagAus(31, 12);
-  b.endJahr = JahrText(jahr);
+  b.endJahr = demo::JahrText(jahr);
   b.letzterVollerMonatText = "0";
   b.kopfzeile = "Muster Bürobedarf, Musterstadt";
   b.traKonvertiert = 1;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <random>
@@ -154,10 +155,6 @@ class Generator {
                    static_cast<int>(static_cast<unsigned>(datum.day())));
   }
   std::string MonatsText(int monat) const { return MonatsName(monat, deutsch_)->second; }
-  std::string Jahr2() const {
-    const int yy = jahr_ % 100;
-    return (yy < 10 ? "0" : "") + std::to_string(yy);
-  }
 
   // --- chance ---------------------------------------------------------------
   int Zufall(int von, int bis) { return von + static_cast<int>(zufall_() % static_cast<unsigned>(bis - von + 1)); }
@@ -288,7 +285,7 @@ class Generator {
       const Geschaeftspartner& kunde = Kunden[zufall_() % std::size(Kunden)];
       const bool buecher = i == 2 && monat % 2 == 1;
       const int tag = tage[static_cast<std::size_t>(i)];
-      const std::string rechnung = "RE " + Jahr2() + std::to_string(1000 + ++rechnungen_).substr(1);
+      const std::string rechnung = "RE " + JahrText(jahr_) + std::to_string(1000 + ++rechnungen_).substr(1);
       const Cent betrag = buecher ? Euro(150, 900) : Euro(1200, 13000);
       Vorgang& v = MitSteuer(tag, kunde.konto, buecher ? konto::Warenverkauf7 : konto::Warenverkauf19, betrag,
                              rechnung + " " + kunde.kurzname, buecher ? VorlageUmsatzsteuer7 : VorlageUmsatzsteuer19);
@@ -501,6 +498,12 @@ class Generator {
 };
 
 }  // namespace
+
+std::string JahrText(int jahr) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", jahr % 100);
+  return text;
+}
 
 DemoDaten DemoDatenErzeugen(StrukturInhalt& inhalt, int jahr, std::uint32_t saat) {
   return Generator(inhalt, jahr, saat).Erzeugen();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "store/BuchungsSatz.h"
@@ -22,6 +23,9 @@ struct DemoDaten {
   std::vector<MemoSatz> memos;
   std::vector<PlanungsSatz> planung;  // one record per chart line
 };
+
+// The two-digit text of a year: "24" for 2024, "05" for 2005.
+std::string JahrText(int jahr);
 
 // `inhalt` holds the demo chart (KontenplanSetzen) and a period of the
 // calendar year `jahr`. The line that gets a planning memo is marked in

@@ -122,7 +122,11 @@ BuchungsVorlage SteuerVorlage(int prozent, int art, TextId label, std::int32_t s
   BuchungsVorlage v;
   v.vorlageBetrag = satz;
   v.vorlageKonto = std::to_string(steuerKonto);
-  v.vorlageText = std::to_string(prozent) + deutsch(label) + " " + deutsch(TextId{175});
+  // The entered rate, the label, a blank, no additional text, the marker.
+  v.vorlageText = std::to_string(prozent);
+  v.vorlageText += deutsch(label);
+  v.vorlageText += ' ';
+  v.vorlageText += deutsch(TextId{175});
   v.vorlageArt = art;
   v.vorlageKontoNr = steuerKonto;
   v.verknuepfteKonten = std::move(verknuepft);

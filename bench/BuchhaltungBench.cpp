@@ -1,0 +1,196 @@
+// Timings of the largest accounting at 10 % and 100 % of its posting
+// capacity: the first opening (reading, the exchange rules written back,
+// index build and sort), `balances` over all accounts (opening and the list
+// of balances) and one full account walk. Each benchmark reports the peak
+// memory of its process (scripts/bench runs each in a process of its own).
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <memory>
+
+#include "GrossBuchhaltung.h"
+#include "frame/Programm.h"
+#include "platform/Dateien.h"
+#include "store/Buchhaltung.h"
+#include "store/BuchhaltungOeffnen.h"
+#include "store/Satzdatei.h"
+#include "views/Kontodurchlauf.h"
+
+namespace kalvio {
+namespace {
+namespace fs = std::filesystem;
+
+// Nothing is shown; an error ends the benchmark.
+class StilleOberflaeche final : public Oberflaeche {
+ public:
+  Antwort Melden(const Meldung& meldung) override {
+    std::cerr << "kalvio-bench: " << meldung.text << '\n';
+    std::exit(1);
+  }
+  std::optional<std::string> Eingabe(const std::string&, const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> DateiOeffnen(const DateiDialog&) override { return std::nullopt; }
+  std::optional<std::string> DateiSpeichern(const DateiDialog&) override { return std::nullopt; }
+  void WarteFensterZeigen(const std::string&) override {}
+  void Fortschritt(int) override {}
+  void WarteFensterSchliessen() override {}
+  void HinweisZeigen(const std::string&) override {}
+  void HinweisSchliessen() override {}
+  void Sanduhr(bool) override {}
+  void HilfeZeigen(const std::string&, int) override {}
+};
+
+constexpr const char* Name = "GROSS";
+
+// One accounting per size, written once per process into a directory of
+// its own (the start directory of its program), with its files as first
+// written.
+struct Bestand {
+  std::unique_ptr<Programm> programm;
+  GrossBestand bestand;
+  std::string struktur, buchungen;
+  fs::path Pfad(const char* endung) const { return programm->StartVerzeichnis() / (std::string(Name) + endung); }
+};
+
+class Umgebung {
+ public:
+  ~Umgebung() {
+    std::error_code fehler;
+    fs::remove_all(wurzel_, fehler);
+  }
+
+  Bestand& Holen(int prozent) {
+    Bestand& b = bestaende_[prozent];
+    if (b.programm) return b;
+    const fs::path verzeichnis = wurzel_ / std::to_string(prozent);
+    fs::create_directories(verzeichnis);
+    b.programm = std::make_unique<Programm>(
+        ui_, uhr_, Maschinenfakten{verzeichnis, TempVerzeichnis(), {".", "dd.MM.yy", ",", "."}, 1.0f});
+    if (!GrossBuchhaltungSchreiben(*b.programm, verzeichnis, Name, MaxBuchungen * prozent / 100, b.bestand))
+      std::exit(1);
+    b.struktur = *DateiLesen(b.Pfad(".kal"));
+    b.buchungen = *DateiLesen(b.Pfad(".TRA"));
+    return b;
+  }
+
+  // The files as first written: the exchange rules fire again.
+  static void Zuruecksetzen(const Bestand& b) {
+    DateiErsetzen(b.Pfad(".kal"), b.struktur);
+    DateiErsetzen(b.Pfad(".TRA"), b.buchungen);
+  }
+
+  Oberflaeche& Ui() { return ui_; }
+
+ private:
+  fs::path wurzel_ = TempVerzeichnis() / ("kalvio-bench-" + std::to_string(::getpid()));
+  StilleOberflaeche ui_;
+  SystemUhr uhr_;
+  std::map<int, Bestand> bestaende_;
+};
+
+Umgebung& Welt() {
+  static Umgebung umgebung;
+  return umgebung;
+}
+
+void Oeffnen(Programm& programm, Buchhaltung& b) {
+  if (!BuchhaltungOeffnen(programm, b, Name, std::nullopt, {}).Geoeffnet()) {
+    std::cerr << "kalvio-bench: the accounting did not open\n";
+    std::exit(1);
+  }
+}
+
+void Zaehler(benchmark::State& state, const GrossBestand& bestand) {
+  rusage nutzung{};
+  ::getrusage(RUSAGE_SELF, &nutzung);
+  state.counters["postings"] = bestand.buchungen;
+  state.counters["peak_MiB"] = static_cast<double>(nutzung.ru_maxrss) / 1024;
+}
+
+// The first opening: the files as written, so that every iteration reads,
+// turns round and writes back the same records, builds the index and sorts
+// it.
+void ErstesOeffnen(benchmark::State& state) {
+  Umgebung& welt = Welt();
+  const int prozent = static_cast<int>(state.range(0));
+  const Bestand& bestand = welt.Holen(prozent);
+  Programm& programm = *bestand.programm;
+  for (auto _ : state) {
+    state.PauseTiming();
+    welt.Zuruecksetzen(bestand);
+    auto b = std::make_unique<Buchhaltung>();
+    state.ResumeTiming();
+    Oeffnen(programm, *b);
+    benchmark::DoNotOptimize(b->buchungsIndex.AnzahlEintraege());
+    state.PauseTiming();
+    b.reset();
+    state.ResumeTiming();
+  }
+  state.counters["exchanged"] = bestand.bestand.zuTauschen;
+  Zaehler(state, bestand.bestand);
+}
+
+// `balances`: the accounting opened (its records already in order) and one
+// line per posting account, account number and balance.
+void Salden(benchmark::State& state) {
+  Umgebung& welt = Welt();
+  const int prozent = static_cast<int>(state.range(0));
+  const Bestand& bestand = welt.Holen(prozent);
+  Programm& programm = *bestand.programm;
+  welt.Zuruecksetzen(bestand);
+  {
+    Buchhaltung erste;
+    Oeffnen(programm, erste);
+  }
+  for (auto _ : state) {
+    Buchhaltung b;
+    Oeffnen(programm, b);
+    std::string ausgabe;
+    for (int k = 1; k <= b.konten.anzahlKonten; ++k) {
+      const KontoZeile& zeile = b.konten[k];
+      if (zeile.kontoStufe != StufeDetailkonto) continue;
+      ausgabe += std::to_string(zeile.kontoNr) + '\t' + b.KontoSaldo(k).Dezimaltext() + '\n';
+    }
+    benchmark::DoNotOptimize(ausgabe.data());
+  }
+  Zaehler(state, bestand.bestand);
+}
+
+// One account walk over the whole chart: every posting of every account
+// read and added up, account by account.
+void Kontenlauf(benchmark::State& state) {
+  Umgebung& welt = Welt();
+  const int prozent = static_cast<int>(state.range(0));
+  const Bestand& bestand = welt.Holen(prozent);
+  Programm& programm = *bestand.programm;
+  welt.Zuruecksetzen(bestand);
+  Buchhaltung b;
+  Oeffnen(programm, b);
+  for (auto _ : state) {
+    Kontodurchlauf lauf(b, welt.Ui(), programm.Sprache());
+    lauf.laufEnde = 0;
+    Geldbetrag summe;
+    for (int k = 1; k <= b.konten.anzahlKonten; ++k) {
+      const KontoZeile& zeile = b.konten[k];
+      if (zeile.kontoStufe != StufeDetailkonto || zeile.kontoBezeichnung.empty()) continue;
+      lauf.SummenLeeren();
+      if (lauf.KontoAddieren(k)) summe += lauf.laufSaldo;
+    }
+    benchmark::DoNotOptimize(summe);
+  }
+  Zaehler(state, bestand.bestand);
+}
+
+BENCHMARK(ErstesOeffnen)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Salden)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Kontenlauf)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace kalvio
+
+BENCHMARK_MAIN();

@@ -31,18 +31,6 @@ class StilleOberflaeche final : public Oberflaeche {
     std::cerr << "kalvio-bench: " << meldung.text << '\n';
     std::exit(1);
   }
-  std::optional<std::string> Eingabe(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> DateiOeffnen(const DateiDialog&) override { return std::nullopt; }
-  std::optional<std::string> DateiSpeichern(const DateiDialog&) override { return std::nullopt; }
-  void WarteFensterZeigen(const std::string&) override {}
-  void Fortschritt(int) override {}
-  void WarteFensterSchliessen() override {}
-  void HinweisZeigen(const std::string&) override {}
-  void HinweisSchliessen() override {}
-  void Sanduhr(bool) override {}
-  void HilfeZeigen(const std::string&, int) override {}
 };
 
 constexpr const char* Name = "GROSS";

@@ -23,18 +23,6 @@ using namespace kalvio;
 class StilleOberflaeche final : public Oberflaeche {
  public:
   Antwort Melden(const Meldung&) override { return Antwort::Ok; }
-  std::optional<std::string> Eingabe(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> DateiOeffnen(const DateiDialog&) override { return std::nullopt; }
-  std::optional<std::string> DateiSpeichern(const DateiDialog&) override { return std::nullopt; }
-  void WarteFensterZeigen(const std::string&) override {}
-  void Fortschritt(int) override {}
-  void WarteFensterSchliessen() override {}
-  void HinweisZeigen(const std::string&) override {}
-  void HinweisSchliessen() override {}
-  void Sanduhr(bool) override {}
-  void HilfeZeigen(const std::string&, int) override {}
 };
 
 void Pruefe(bool bedingung) {

@@ -13,18 +13,6 @@ class KonsolenOberflaeche final : public Oberflaeche {
   explicit KonsolenOberflaeche(std::ostream& fehlerAusgabe) : aus_(fehlerAusgabe) {}
 
   Antwort Melden(const Meldung& meldung) override;
-  std::optional<std::string> Eingabe(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> DateiOeffnen(const DateiDialog&) override { return std::nullopt; }
-  std::optional<std::string> DateiSpeichern(const DateiDialog&) override { return std::nullopt; }
-  void WarteFensterZeigen(const std::string&) override {}
-  void Fortschritt(int) override {}
-  void WarteFensterSchliessen() override {}
-  void HinweisZeigen(const std::string&) override {}
-  void HinweisSchliessen() override {}
-  void Sanduhr(bool) override {}
-  void HilfeZeigen(const std::string&, int) override {}
 
  private:
   std::ostream& aus_;

@@ -32,6 +32,8 @@ struct DateiDialog {
   bool ueberschreibenFragen = true;
 };
 
+// Only Melden must be given: without a window system, dialogs are cancelled
+// and the wait, note, hourglass and help windows show nothing.
 class Oberflaeche {
  public:
   virtual ~Oberflaeche() = default;
@@ -39,24 +41,27 @@ class Oberflaeche {
   virtual Antwort Melden(const Meldung& meldung) = 0;
   // nullopt when the user cancels.
   virtual std::optional<std::string> Eingabe(const std::string& aufforderung, const std::string& titel,
-                                             const std::string& vorgabe) = 0;
-  virtual std::optional<std::string> DateiOeffnen(const DateiDialog& dialog) = 0;
-  virtual std::optional<std::string> DateiSpeichern(const DateiDialog& dialog) = 0;
+                                             const std::string& vorgabe) {
+    (void)aufforderung, (void)titel, (void)vorgabe;
+    return std::nullopt;
+  }
+  virtual std::optional<std::string> DateiOeffnen(const DateiDialog&) { return std::nullopt; }
+  virtual std::optional<std::string> DateiSpeichern(const DateiDialog&) { return std::nullopt; }
 
   // The wait window with its progress bar (0 to 100).
-  virtual void WarteFensterZeigen(const std::string& titel) = 0;
-  virtual void Fortschritt(int prozent) = 0;
-  virtual void WarteFensterSchliessen() = 0;
+  virtual void WarteFensterZeigen(const std::string&) {}
+  virtual void Fortschritt(int) {}
+  virtual void WarteFensterSchliessen() {}
 
   // The note window: one line of text while something runs.
-  virtual void HinweisZeigen(const std::string& text) = 0;
-  virtual void HinweisSchliessen() = 0;
+  virtual void HinweisZeigen(const std::string&) {}
+  virtual void HinweisSchliessen() {}
 
-  virtual void Sanduhr(bool an) = 0;
+  virtual void Sanduhr(bool) {}
 
   // Opens the help of `datei` (the help file name of the display language)
   // at a context number; 0 shows the contents.
-  virtual void HilfeZeigen(const std::string& datei, int kontext) = 0;
+  virtual void HilfeZeigen(const std::string&, int) {}
 
   // The calculator that F4 opens from every entry field.
   virtual bool RechnerAktiv() const { return false; }

@@ -30,5 +30,10 @@ int Pruefen(Programm& programm, const Optionen& optionen);
 int Info(Programm& programm, const Optionen& optionen);
 int Salden(Programm& programm, const Optionen& optionen);
 int Demo(Programm& programm, const Optionen& optionen);
+int Neu(Programm& programm, const Optionen& optionen);
+int Kontenplan(Programm& programm, const Optionen& optionen);
+int KontenplanImport(Programm& programm, const Optionen& optionen);
+int Uebertrag(Programm& programm, const Optionen& optionen);
+int Sicherung(Programm& programm, const Optionen& optionen);
 
 }  // namespace kalvio::cli

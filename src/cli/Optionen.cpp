@@ -30,7 +30,19 @@ const char* const Gebrauch =
     "  balances NAME         opens NAME the same way; one line per posting account in table order:\n"
     "                        account number<TAB>balance (debit positive, a point and four decimals)\n"
     "  demo DIR              writes the demo accounting DEMO for the current year into DIR\n"
-    "                        (created when missing); refused when DIR holds an accounting\n";
+    "                        (created when missing); refused when DIR holds an accounting\n"
+    "  new NAME --from DATE --to DATE [--header TEXT] [--strict]\n"
+    "                        sets up the new empty accounting NAME for the period (dates with year,\n"
+    "                        typed in the regional order)\n"
+    "  chart NAME            the chart of accounts: KontoIndex<TAB>KontoNr<TAB>KontoStufe<TAB>\n"
+    "                        KontoArt<TAB>KontoBezeichnung per line\n"
+    "  chart-import NAME FILE\n"
+    "                        replaces the chart of NAME (which has no postings) by FILE, given in\n"
+    "                        the line format of 'chart'; refused with the failing line and rule\n"
+    "  carry-forward NAME NEXT\n"
+    "                        carries NAME forward into the next period's accounting NEXT (revises\n"
+    "                        NEXT when it exists)\n"
+    "  backup NAME DIR       copies the four files of NAME into DIR\n";
 
 std::optional<Optionen> OptionenLesen(const std::vector<std::string>& argumente, std::string& fehler) {
   Optionen optionen;

@@ -33,7 +33,7 @@ struct Ausgabewerte {
   std::string suchAufrufer;              // the posting search
   std::string planungsAnrufer;           // planning per account: from "MainMenu" without a current account
   std::string kontenlisteZiel;           // where the account list hands the chosen account
-  std::string kontenlisteModus;
+  std::string kontenlisteModus;          // KontenlisteFeld: "Kto", "GKto", empty or "x" (no account field)
 
   // The period window sets up a new accounting / carries the open one forward.
   bool neueBuchhaltung = false;

@@ -10,6 +10,7 @@
 #include "frame/Datum.h"
 #include "frame/Einstellungen.h"
 #include "frame/FensterRegister.h"
+#include "frame/KontenlisteZiele.h"
 #include "frame/Oberflaeche.h"
 #include "frame/Texte.h"
 #include "frame/Zahlen.h"
@@ -95,6 +96,9 @@ class Programm {
   // note 1495 with `funktion` (what the user chose). False in that case.
   bool FensterZeigen(const FensterAufruf& aufruf, const std::string& funktion = {});
 
+  // The windows that take an account from the account list, by KontenlisteZiel.
+  KontenlisteZiele& KontenlistenZiele() { return kontenlisteZiele_; }
+
  private:
   void EinstellungenSchreiben();
 
@@ -107,6 +111,7 @@ class Programm {
   EinstellungsSatz einstellungen_;
   int hilfeKontext_ = 0;
   FensterRegister fenster_;
+  KontenlisteZiele kontenlisteZiele_;
 };
 
 }  // namespace kalvio

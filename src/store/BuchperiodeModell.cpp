@@ -1,0 +1,245 @@
+#include "store/BuchperiodeModell.h"
+
+#include "frame/FensterRegister.h"
+#include "frame/Meldungen.h"
+#include "platform/Windows1252.h"
+#include "store/EroeffnungPruefen.h"
+#include "store/FileFormModell.h"
+#include "store/IndexUmbasieren.h"
+#include "store/LetzteDatei.h"
+#include "store/NamePruefen.h"
+#include "store/NeueBuchhaltung.h"
+#include "store/PeriodePruefen.h"
+#include "store/Satzdatei.h"
+#include "store/StrukturDatei.h"
+#include "store/StrukturVergleichen.h"
+#include "store/Uebertrag.h"
+
+namespace kalvio {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The first `n` characters of a UTF-8 text.
+std::string Zeichen(std::string_view text, std::size_t n) {
+  std::size_t ende = 0;
+  for (std::size_t zeichen = 0; ende < text.size(); ++zeichen) {
+    if (zeichen == n) break;
+    ++ende;
+    while (ende < text.size() && (static_cast<unsigned char>(text[ende]) & 0xC0) == 0x80) ++ende;
+  }
+  return std::string(text.substr(0, ende));
+}
+
+}  // namespace
+
+std::string DatumsMuster(const std::string& reihenfolge, const std::string& trenner, const Texte& texte) {
+  const std::string t = texte.LadeText(TextTagKurz);
+  const std::string j = texte.LadeText(TextJahrKurz);
+  const std::string& s = trenner;
+  if (reihenfolge == "DMY") return " [" + t + s + "MM" + s + j + "]:";
+  if (reihenfolge == "MDY") return " [MM" + s + t + s + j + "]:";
+  if (reihenfolge == "YMD") return " [" + j + s + "MM" + s + t + "]:";
+  return {};
+}
+
+BuchperiodeModell::BuchperiodeModell(Programm& programm, Buchhaltung& buchhaltung, BuchperiodeHaken haken)
+    : programm_(programm), b_(buchhaltung), haken_(std::move(haken)) {}
+
+void BuchperiodeModell::Aktivieren() {
+  const Texte& texte = programm_.Sprache();
+  uebertrag_ = programm_.ausgabe.uebertragsmodus;
+  caption = texte.LadeText(uebertrag_ ? TextNaechstePeriode : TextBuchungsperiode);
+  label1 = texte.LadeText(TextBuchhaltungsname);
+  label2 = texte.LadeText(TextDosName);
+  const std::string muster = DatumsMuster(programm_.DatumsReihenfolge(), programm_.DatumTrenner(), texte);
+  label3 = texte.LadeText(TextAnfangsdatum) + muster;
+  label4 = texte.LadeText(TextEnddatum) + muster;
+  label5 = texte.LadeText(TextKopfzeile);
+  label6 = texte.LadeText(TextStrengeRegelnHinweis);
+  label7 = texte.LadeText(TextStrengeRegelnWarnung);
+  check1Text = texte.LadeText(TextStrengeRegeln);
+  abbrechenText = texte.LadeText(TextBuchperiodeAbbrechen);
+  hilfeText = texte.LadeText(TextHilfeKnopf);
+  gemerkterName_ = NameGross(b_.buchhaltungsPfad.filename().string());
+  buchName_ = gemerkterName_;
+  startDatum_ = b_.startDatumText;
+  endDatum_ = b_.endDatumText;
+  detail_ = b_.kopfzeile;
+  check1_ = b_.strengeRegeln != 0;
+  check1Aktiv_ = !check1_;
+  geschlossen_ = false;
+  fokus_ = BuchperiodeFeld::Keins;
+}
+
+void BuchperiodeModell::NameAendern(std::string_view text) { buchName_ = NameGross(Zeichen(text, MaxNamenLaenge)); }
+
+void BuchperiodeModell::StartDatumAendern(std::string_view text) {
+  std::string datum = Zeichen(text, MaxDatumLaenge);
+  const std::string& trenner = programm_.DatumTrenner();
+  if (!trenner.empty()) {
+    for (char& c : datum) {
+      if (c == ',') c = trenner[0];
+    }
+  }
+  startDatum_ = datum;
+}
+
+void BuchperiodeModell::EndDatumAendern(std::string_view text) {
+  const std::string start = startDatum_;
+  StartDatumAendern(text);
+  endDatum_ = startDatum_;
+  startDatum_ = start;
+}
+
+void BuchperiodeModell::Check1Klick(bool angehakt) {
+  if (check1Aktiv_) check1_ = angehakt;
+}
+
+void BuchperiodeModell::Label8Klick() {
+  b_.strengeRegeln = 0;
+  check1Aktiv_ = true;
+  check1_ = false;
+}
+
+bool BuchperiodeModell::Fehler(TextId id, BuchperiodeFeld feld) {
+  if (id != 0) FehlerMelden(programm_.Ui(), programm_.Sprache(), id);
+  fokus_ = feld;
+  return false;
+}
+
+bool BuchperiodeModell::ArtBestimmen(const fs::path& basis, Art& art, Buchhaltung& naechste) {
+  Oberflaeche& ui = programm_.Ui();
+  const Texte& texte = programm_.Sprache();
+  const bool vorhanden = DateiVorhanden(DatenDateiPfad(basis, StrukturEndung));
+  const bool gleicherName = buchName_ == gemerkterName_;
+  if (uebertrag_ && !(vorhanden && gleicherName) && b_.konten.startKapitalIndex == 0)
+    return Fehler(TextKeinKapitalkonto, BuchperiodeFeld::BuchName);
+  if (!vorhanden) {
+    art = uebertrag_ ? Art::Uebertrag : gemerkterName_.empty() ? Art::Neu : Art::NeuerName;
+    if (!KeineDatendateien(basis, ui, texte)) return Fehler(0, BuchperiodeFeld::BuchName);
+    if (art == Art::NeuerName && Melden(ui, texte, texte.LadeText(TextGleicherKontenplan), TitelFrage, Symbol::Frage,
+                                        Knoepfe::OkAbbrechen) != Antwort::Ok)
+      return Fehler(0, BuchperiodeFeld::BuchName);
+    return true;
+  }
+  if (!uebertrag_) {
+    if (!gleicherName) return Fehler(TextDateiExistiert, BuchperiodeFeld::BuchName);
+    art = Art::Aendern;
+    return true;
+  }
+  if (gleicherName) return Fehler(TextNeuerNameNoetig, BuchperiodeFeld::BuchName);
+  if (Melden(ui, texte, texte.LadeText(TextRevidieren), TitelWarnung, Symbol::Warnung, Knoepfe::OkAbbrechen) !=
+      Antwort::Ok)
+    return Fehler(0, BuchperiodeFeld::BuchName);
+  switch (StrukturVergleichen(programm_, b_, basis, haken_.passwortAbfrage, naechste)) {
+    case Vergleich::Gleich: break;
+    case Vergleich::Verschieden: return Fehler(TextStrukturenVerschieden, BuchperiodeFeld::BuchName);
+    case Vergleich::Abgebrochen:
+    case Vergleich::Unlesbar: return Fehler(0, BuchperiodeFeld::BuchName);
+  }
+  if (!EroeffnungPruefen(b_, basis)) return Fehler(TextStrukturenVerschieden, BuchperiodeFeld::BuchName);
+  art = Art::Revision;
+  return true;
+}
+
+void BuchperiodeModell::Ok() {
+  fokus_ = BuchperiodeFeld::Keins;
+  if (buchName_.empty()) {
+    Fehler(TextUnzulaessigerName, BuchperiodeFeld::BuchName);
+    return;
+  }
+  if (const TextId fehler = NamePruefen(buchName_)) {
+    Fehler(fehler, BuchperiodeFeld::BuchName);
+    return;
+  }
+  const fs::path basis = programm_.StartVerzeichnis() / buchName_;
+  Art art = Art::Aendern;
+  Buchhaltung naechste;
+  if (!ArtBestimmen(basis, art, naechste)) return;
+
+  const Datumsformat format = programm_.DatumsFormat();
+  const auto start = PeriodenDatumLesen(startDatum_, format);
+  if (!start) {
+    Fehler(start.FehlerText(), BuchperiodeFeld::StartDatum);
+    return;
+  }
+  const auto ende = PeriodenDatumLesen(endDatum_, format);
+  if (!ende) {
+    Fehler(ende.FehlerText(), BuchperiodeFeld::EndDatum);
+    return;
+  }
+  if (const TextId fehler = PeriodePruefen(*start, *ende)) {
+    Fehler(fehler, BuchperiodeFeld::StartDatum);
+    return;
+  }
+  Anlegen(art, basis, *start, *ende, naechste);
+}
+
+void BuchperiodeModell::Anlegen(Art art, const fs::path& basis, const VollesDatum& start, const VollesDatum& ende,
+                                const Buchhaltung& naechste) {
+  Ausgabewerte& a = programm_.ausgabe;
+  const int strenge = b_.strengeRegeln;
+  const std::string kopfzeile = b_.kopfzeile;
+  b_.strengeRegeln = check1_ ? 1 : 0;
+  b_.kopfzeile = OhneAnfuehrungszeichen(detail_);
+
+  if (art == Art::Uebertrag || art == Art::Revision) {
+    UebertragsAuftrag auftrag{basis, start, ende, art == Art::Revision ? &naechste : nullptr,
+                              haken_.periodischeBuchungen};
+    if (Uebertragen(programm_, b_, auftrag) == UebertragsStand::Fehlgeschlagen) {
+      b_.strengeRegeln = strenge;
+      b_.kopfzeile = kopfzeile;
+      fokus_ = BuchperiodeFeld::BuchName;
+      return;
+    }
+    a.uebertragsmodus = false;
+    a.neueBuchhaltung = false;
+    Schliessen();
+    return;
+  }
+
+  if (art == Art::NeuerName) {
+    GleicherKontenplan(b_, basis);
+    programm_.Fenster().Schliessen("Buchen_Form");
+    LetzteDateiSchreiben(programm_.StartVerzeichnis(), NameKlein(buchName_) + std::string(StrukturEndung));
+  } else if (art == Art::Neu) {
+    b_.buchhaltungsPfad = basis;
+    b_.plaKonvertiert = 1;
+  }
+  b_.traKonvertiert = 1;
+  b_.fremdbetraegeGenullt = 1;
+  PeriodeSetzen(b_, start, ende, programm_.DatumsFormat());
+  IndexUmbasieren(b_, start.kalenderTagMonatsanfang, programm_.Ui(), programm_.Sprache());
+  b_.strukturGeaendert = true;
+  b_.StrukturSchreiben(programm_);
+  Schliessen();
+
+  const bool frage = (a.aufrufer == AufruferMainMenu && a.neueBuchhaltung) || a.aufrufer == AufruferDateiliste;
+  if (!frage) return;
+  const Texte& texte = programm_.Sprache();
+  Meldung meldung{texte.LadeText(TextKontenplanEingeben), texte.LadeText(TextNeueBuchhaltungTitel), 0, Symbol::Frage,
+                  Knoepfe::OkAbbrechen};
+  if (programm_.Ui().Melden(meldung) == Antwort::Ok) {
+    programm_.FensterZeigen({"Kontenplan_Form", true}, OhneKurztaste(texte.LadeText(TextNeueBuchhaltungTitel)));
+  } else if (a.aufrufer == AufruferDateiliste) {
+    a.aufrufer.clear();
+  }
+}
+
+void BuchperiodeModell::Schliessen() {
+  geschlossen_ = true;
+  fokus_ = BuchperiodeFeld::Keins;
+  if (haken_.menueAktualisieren) haken_.menueAktualisieren();
+}
+
+void BuchperiodeModell::Abbrechen() {
+  Ausgabewerte& a = programm_.ausgabe;
+  a.aufrufer.clear();
+  a.uebertragsmodus = false;
+  a.neueBuchhaltung = false;
+  geschlossen_ = true;
+  fokus_ = BuchperiodeFeld::Keins;
+}
+
+}  // namespace kalvio

@@ -1,0 +1,117 @@
+// The period window Buchperiode_Form: a new accounting set up, the name,
+// period, header line and strict rules of the open one changed (or a new
+// accounting made with its chart), or the open accounting carried forward
+// into the next period. The Qt window shows the model's fields and passes
+// every event on; nothing is changed before OK has checked everything.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "frame/Programm.h"
+#include "store/Buchhaltung.h"
+#include "store/PasswortEingabe.h"
+
+namespace kalvio {
+
+inline constexpr TextId TextBuchperiodeAbbrechen = 303;
+inline constexpr TextId TextStrengeRegeln = 304;
+inline constexpr TextId TextStrengeRegelnHinweis = 305;
+inline constexpr TextId TextStrengeRegelnWarnung = 306;
+inline constexpr TextId TextBuchhaltungsname = 307;
+inline constexpr TextId TextDosName = 308;
+inline constexpr TextId TextKopfzeile = 309;
+inline constexpr TextId TextBuchungsperiode = 310;
+inline constexpr TextId TextNaechstePeriode = 311;
+inline constexpr TextId TextAnfangsdatum = 312;
+inline constexpr TextId TextEnddatum = 313;
+inline constexpr TextId TextGleicherKontenplan = 315;
+inline constexpr TextId TextDateiExistiert = 316;
+inline constexpr TextId TextRevidieren = 317;
+inline constexpr TextId TextStrukturenVerschieden = 318;
+inline constexpr TextId TextNeuerNameNoetig = 319;
+inline constexpr TextId TextKontenplanEingeben = 321;
+inline constexpr TextId TextNeueBuchhaltungTitel = 322;
+inline constexpr TextId TextTagKurz = 40;
+inline constexpr TextId TextJahrKurz = 42;
+inline constexpr TextId TextHilfeKnopf = 30;
+inline constexpr int HilfeKontextBuchperiode = 10;
+inline constexpr std::size_t MaxDatumLaenge = 8;
+
+// The date pattern after texts 312 and 313 for a date order.
+std::string DatumsMuster(const std::string& reihenfolge, const std::string& trenner, const Texte& texte);
+
+// Where OK leaves the focus when a step fails.
+enum class BuchperiodeFeld { Keins, BuchName, StartDatum, EndDatum };
+
+struct BuchperiodeHaken {
+  // Asks for the password of a protected next-period accounting.
+  PasswortAbfrage passwortAbfrage;
+  // Posts the due periodic postings of the carried-forward accounting.
+  std::function<void(Buchhaltung&)> periodischeBuchungen;
+  // The main window shows the accounting that is now open.
+  std::function<void()> menueAktualisieren;
+};
+
+class BuchperiodeModell {
+ public:
+  BuchperiodeModell(Programm& programm, Buchhaltung& buchhaltung, BuchperiodeHaken haken = {});
+
+  // Activation: the texts, the remembered name, the fields from the accounting.
+  void Aktivieren();
+
+  std::string caption;
+  std::string label1, label2, label3, label4, label5, label6, label7;
+  std::string check1Text, abbrechenText, hilfeText;
+
+  const std::string& BuchName() const { return buchName_; }
+  const std::string& StartDatum() const { return startDatum_; }
+  const std::string& EndDatum() const { return endDatum_; }
+  const std::string& Detail() const { return detail_; }
+  bool Check1() const { return check1_; }
+  bool Check1Aktiv() const { return check1Aktiv_; }
+  bool Uebertragsmodus() const { return uebertrag_; }
+
+  // The fields as typed: the name cut to 8 characters and upper-cased, the
+  // dates cut to 8 characters with a comma turned into the date separator.
+  void NameAendern(std::string_view text);
+  void StartDatumAendern(std::string_view text);
+  void EndDatumAendern(std::string_view text);
+  void DetailAendern(std::string_view text) { detail_ = std::string(text); }
+  // A click on Check1; it cannot untick strict rules already in force.
+  void Check1Klick(bool angehakt);
+  // The hidden field Label8: strict rules switched off again.
+  void Label8Klick();
+
+  // OK_Button (and Enter). A failing step shows its message and leaves the
+  // window open with Fokus() on the field to correct.
+  void Ok();
+  // Abbrechen_Button (and Esc): nothing changes; the window closes.
+  void Abbrechen();
+  void Hilfe() { programm_.ZeigeHilfe(HilfeKontextBuchperiode); }
+
+  bool Geschlossen() const { return geschlossen_; }
+  BuchperiodeFeld Fokus() const { return fokus_; }
+
+ private:
+  enum class Art { Aendern, NeuerName, Neu, Uebertrag, Revision };
+  bool Fehler(TextId id, BuchperiodeFeld feld);
+  bool ArtBestimmen(const std::filesystem::path& basis, Art& art, Buchhaltung& naechste);
+  void Anlegen(Art art, const std::filesystem::path& basis, const VollesDatum& start, const VollesDatum& ende,
+               const Buchhaltung& naechste);
+  void Schliessen();
+
+  Programm& programm_;
+  Buchhaltung& b_;
+  BuchperiodeHaken haken_;
+  bool uebertrag_ = false;
+  std::string gemerkterName_;
+  std::string buchName_, startDatum_, endDatum_, detail_;
+  bool check1_ = false;
+  bool check1Aktiv_ = true;
+  bool geschlossen_ = false;
+  BuchperiodeFeld fokus_ = BuchperiodeFeld::Keins;
+};
+
+}  // namespace kalvio

@@ -1,0 +1,109 @@
+#include "store/Saldenuebertrag.h"
+
+#include <array>
+
+#include "store/Buchhaltung.h"
+#include "store/DatendateiTexte.h"
+#include "store/EroeffnungPruefen.h"
+#include "store/Planungsdatei.h"
+#include "store/Satzdatei.h"
+#include "store/StrukturVergleichen.h"
+#include "views/IndexSortieren.h"
+#include "views/Kontodurchlauf.h"
+#include "views/PeriodenTag.h"
+
+namespace kalvio {
+namespace {
+
+bool PlanungUebertragen(Buchhaltung& b, const std::filesystem::path& zielBasis, Oberflaeche& ui, const Texte& texte) {
+  std::string fehler;
+  auto satzdatei = PlaOeffnen(zielBasis, Zugriffsart::LesenSchreiben, fehler);
+  if (!satzdatei) {
+    DateiFehlerMelden(TextDateiNichtSchreibbar, fehler, ui, texte);
+    return false;
+  }
+  Planungsdatei plan(std::move(satzdatei));
+  const KontenTabelle& konten = b.konten;
+  const int erste = konten.KlassenGrenze(GrenzeAufwandAnfang);
+  const int letzte = konten.KlassenGrenze(GrenzeErtragEnde);
+  const int aufwandEnde = konten.KlassenGrenze(GrenzeAufwandEnde);
+  Kontodurchlauf lauf(b, ui, texte);
+  lauf.meldungenUnterdrueckt = true;
+  for (int k = erste; erste >= 1 && k <= letzte && k <= MaxKonten; ++k) {
+    PlanungsSatz satz = plan.PlanungLesen(k, b.buchhaltungsPfad.string(), konten[k].kontoNr, ui, texte);
+    std::array<Geldbetrag, 12> summen{};
+    lauf.LaufSuchen(k);
+    if (!lauf.keineBuchungen) {
+      lauf.LaufEndeSuchen(k);
+      for (int i = lauf.laufAnfang; i <= lauf.laufEnde; ++i) {
+        const IndexEintrag& eintrag = b.buchungsIndex[i];
+        lauf.PostenLesen(eintrag.ref);
+        const int monat = AusKalenderTag(ZuKalenderTag(eintrag.tag, b.periodenBasis)).monat;
+        if (monat < 1 || monat > 12) continue;
+        Geldbetrag& summe = summen[static_cast<std::size_t>(monat - 1)];
+        summe = k <= aufwandEnde ? summe + lauf.postenBetrag : summe - lauf.postenBetrag;
+      }
+    }
+    satz.vorjahr = summen;
+    if (!plan.PlanungSchreiben(k, satz, ui, texte)) return false;
+  }
+  b.planDateiAngelegt = 1;
+  return true;
+}
+
+bool EroeffnungSchreiben(Buchhaltung& b, const std::filesystem::path& zielBasis, const std::string& zielPasswort,
+                         Oberflaeche& ui, const Texte& texte) {
+  std::string fehler;
+  auto datei = TraOeffnen(zielBasis, Zugriffsart::LesenSchreiben, fehler);
+  if (!datei) {
+    DateiFehlerMelden(TextDateiNichtSchreibbar, fehler, ui, texte);
+    return false;
+  }
+  Kontodurchlauf lauf(b, ui, texte);
+  lauf.meldungenUnterdrueckt = true;
+  std::uint32_t nr = 0;
+  for (const int k : VortragsKonten(b.konten)) {
+    lauf.SummenLeeren();
+    lauf.KontoAddieren(k);
+    BuchungsWerte werte;
+    werte.datum = static_cast<std::int16_t>(b.periodenStart);
+    werte.betrag = lauf.laufSaldo;
+    werte.fremdbetrag = lauf.laufSaldoFremd;
+    werte.konto1 = static_cast<std::int16_t>(k);
+    werte.konto2 = static_cast<std::int16_t>(b.konten.startKapitalIndex);
+    werte.text = texte.LadeText(TextSaldovortrag) + b.konten[k].kontoBezeichnung;
+    if (!datei->Schreiben(++nr, BuchungsSatzSchreiben(SatzBilden(werte, zielPasswort)))) {
+      DateiFehlerMelden(TextDateiNichtSchreibbar, datei->Fehler(), ui, texte);
+      return false;
+    }
+  }
+  return datei->Sichern();
+}
+
+}  // namespace
+
+bool Saldenuebertrag(Buchhaltung& b, const std::filesystem::path& zielBasis, const StrukturInhalt* naechste,
+                     const std::string& zielPasswort, Oberflaeche& ui, const Texte& texte) {
+  if (naechste) {
+    RevisionUebernehmen(b, *naechste);
+  } else {
+    if (!PlanungAnlegen(zielBasis, b.konten.anzahlKonten, ui, texte)) return false;
+    for (int k = 1; k <= MaxKonten; ++k) b.konten[k].hatPlanMemo = b.konten[k].kontoReserve = 0;
+    b.letzterVollerMonat = 0;
+    b.letzterVollerMonatText = "0";
+  }
+  IndexPruefen(b, ui, texte);
+  ui.HinweisZeigen(texte.LadeText(TextUebertragePlanung));
+  ui.Sanduhr(true);
+  bool ok = PlanungUebertragen(b, zielBasis, ui, texte);
+  ui.HinweisSchliessen();
+  if (ok) {
+    ui.HinweisZeigen(texte.LadeText(TextUebertrageSalden));
+    ok = EroeffnungSchreiben(b, zielBasis, zielPasswort, ui, texte);
+    ui.HinweisSchliessen();
+  }
+  ui.Sanduhr(false);
+  return ok;
+}
+
+}  // namespace kalvio

@@ -23,16 +23,8 @@ class KontenlisteModellTest : public ::testing::Test {
     modell.Laden();
     return modell;
   }
-  // A receiver under `ziel` that records what it was given and answers `folge`.
   void Empfaenger(const std::string& ziel, KontenlisteFolge folge) {
-    programm.KontenlistenZiele().Eintragen(ziel, {[this, folge](const KontoUebergabe& k) {
-                                                    uebergaben.push_back(k);
-                                                    return folge;
-                                                  },
-                                                  [this, folge](const std::string& feld) {
-                                                    zurueck.push_back(feld);
-                                                    return folge;
-                                                  }});
+    test::EmpfaengerEintragen(programm.KontenlistenZiele(), ziel, protokoll, folge, folge);
   }
 
   test::TempVerzeichnis dir;
@@ -40,8 +32,9 @@ class KontenlisteModellTest : public ::testing::Test {
   FesteUhr uhr{Zeitpunkt{}};
   Programm programm{ui, uhr, Maschinenfakten{dir.Pfad(), dir.Pfad(), {".", "dd.MM.yy", ",", "."}, 1.0f}};
   Buchhaltung buchhaltung;
-  std::vector<KontoUebergabe> uebergaben;
-  std::vector<std::string> zurueck;
+  test::KontenlisteProtokoll protokoll;
+  std::vector<KontoUebergabe>& uebergaben = protokoll.uebergaben;
+  std::vector<std::string>& zurueck = protokoll.zurueck;
 };
 
 struct Wahl {

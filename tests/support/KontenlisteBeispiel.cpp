@@ -65,4 +65,16 @@ KontenTabelle Bauen(bool mitDebKred) {
 KontenTabelle KontenlisteBeispiel() { return Bauen(true); }
 KontenTabelle KontenlisteOhneDebKred() { return Bauen(false); }
 
+void EmpfaengerEintragen(KontenlisteZiele& ziele, const std::string& ziel, KontenlisteProtokoll& protokoll,
+                         KontenlisteFolge wahl, KontenlisteFolge ende) {
+  ziele.Eintragen(ziel, {[&protokoll, wahl](const KontoUebergabe& konto) {
+                           protokoll.uebergaben.push_back(konto);
+                           return wahl;
+                         },
+                         [&protokoll, ende](const std::string& feld) {
+                           protokoll.zurueck.push_back(feld);
+                           return ende;
+                         }});
+}
+
 }  // namespace kalvio::test

@@ -4,7 +4,11 @@
 // Debitors and Kreditors.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "accounts/KontenTabelle.h"
+#include "frame/KontenlisteZiele.h"
 
 namespace kalvio::test {
 
@@ -14,5 +18,15 @@ KontenTabelle KontenlisteBeispiel();
 // The chart with the Debitor and Kreditor lines made plain asset and
 // liability accounts.
 KontenTabelle KontenlisteOhneDebKred();
+
+// What a window registered as a receiver of the account list was given.
+struct KontenlisteProtokoll {
+  std::vector<KontoUebergabe> uebergaben;
+  std::vector<std::string> zurueck;  // KontenlisteFeld of each Zurueck
+};
+// Registers under `ziel` a window that records into `protokoll` and answers
+// `wahl` to a choice and `ende` to Zurueck.
+void EmpfaengerEintragen(KontenlisteZiele& ziele, const std::string& ziel, KontenlisteProtokoll& protokoll,
+                         KontenlisteFolge wahl, KontenlisteFolge ende);
 
 }  // namespace kalvio::test

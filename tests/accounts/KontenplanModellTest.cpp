@@ -372,6 +372,7 @@ TEST_F(KontenplanModellTest, ClosingDerivesTheValuesWarnsAndWritesTheStructure) 
   programm.ausgabe.neueBuchhaltung = true;
   programm.ausgabe.aufrufer = AufruferBuchungsformular;
   haken.buchungsfensterFokus = [&ablauf] { ablauf.push_back("Buchungsformular"); };
+  b.buchungsdatei.reset();  // let go by the posting window: taken up again for it
   Tippen(9, "", "Erloese", 2, ArtErtrag);
   Schliessen({"Kontengruppen der Stufe 2 wurden nicht in allen Kontenklassen", "Es wurde kein Sammelkonto definiert"});
   EXPECT_EQ(b.konten.KlassenGrenze(GrenzeErtragAnfang), 8);
@@ -382,6 +383,8 @@ TEST_F(KontenplanModellTest, ClosingDerivesTheValuesWarnsAndWritesTheStructure) 
   EXPECT_EQ(programm.ausgabe.aufrufer, "");
   EXPECT_FALSE(b.strukturGeaendert);
   ASSERT_NE(b.buchungsdatei, nullptr);
+  EXPECT_EQ(b.buchungsdatei->AnzahlBuchungen(), 2);
+  EXPECT_EQ(b.buchungsIndex.AnzahlEintraege(), 4);
 
   Buchhaltung wieder;
   b.StrukturFreigeben();

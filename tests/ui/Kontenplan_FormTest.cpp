@@ -124,7 +124,9 @@ class Kontenplan_FormTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
     auto* grid = Kind<QTableView>(fenster, "Grid1");
     auto* nummer = Kind<QLineEdit>(fenster, "KontoNr");
-    ZeileKlicken(grid, 2);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);  // commits row 1 and moves on, as a click does
+    QCOMPARE(nummer->text(), QString("2000"));
     nummer->setFocus();
     nummer->selectAll();
     QTest::keyClicks(nummer, "20x");

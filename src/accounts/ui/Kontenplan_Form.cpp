@@ -277,10 +277,15 @@ bool Kontenplan_Form::eventFilter(QObject* objekt, QEvent* ereignis) {
       Ausfuehren([this] { modell_.KontoNameEnter(); });
       return true;
     }
-    if (objekt == grid_ && (taste == Qt::Key_Up || taste == Qt::Key_Down)) {
+    const int schritt = taste == Qt::Key_Up         ? -1
+                        : taste == Qt::Key_Down     ? 1
+                        : taste == Qt::Key_PageUp   ? -10
+                        : taste == Qt::Key_PageDown ? 10
+                                                    : 0;
+    if (objekt == grid_ && schritt != 0) {
       // Moving in the grid commits the row first, as a click does.
-      const int ziel = modell_.AktuelleZeile() + (taste == Qt::Key_Up ? -1 : 1);
-      Ausfuehren([this, ziel] { modell_.GridKlick(std::max(ziel, 1)); }, false);
+      const int ziel = std::clamp(modell_.AktuelleZeile() + schritt, 1, modell_.Zeilen());
+      Ausfuehren([this, ziel] { modell_.GridKlick(ziel); }, false);
       return true;
     }
   }

@@ -9,6 +9,7 @@
 #include "store/MemoSatz.h"
 #include "store/PlanungsSatz.h"
 #include "views/Buchungsaenderung.h"
+#include "views/IndexAufbauen.h"
 #include "views/IndexSortieren.h"
 
 namespace kalvio {
@@ -78,6 +79,16 @@ bool Ausfuehren(Programm& programm, Buchhaltung& b, const std::vector<int>& herk
       b.buchhaltungsPfad.empty() ? programm.StartVerzeichnis() / UnbenannteBuchhaltung : b.buchhaltungsPfad;
   const std::vector<int> neuVonAlt = NeueKontoIndizes(herkunft);
   Renummerierung lauf(programm, ersetzen);
+
+  // Postings on disk follow their accounts as well: a posting file let go
+  // (by the posting window) is taken up for it, the index left as it is.
+  if (!b.buchungsdatei && !b.buchhaltungsPfad.empty() && DateiVorhanden(DatenDateiPfad(basis, ".TRA"))) {
+    if (!BuchungenOeffnen(b, programm.Ui(), programm.Sprache()) ||
+        !b.buchungsdatei->Laden(programm.Ui(), programm.Sprache())) {
+      b.buchungsdatei.reset();
+      return false;
+    }
+  }
 
   const fs::path memo = DatenDateiPfad(basis, ".MEM");
   if (DateiVorhanden(memo)) {

@@ -31,7 +31,8 @@ std::string KontoMemosUmnummerieren(std::string inhalt, const std::vector<int>& 
 std::string PlanungUmnummerieren(std::string_view alt, const std::vector<int>& herkunft, int planZeilen);
 
 // Umnummerieren: with the hourglass, for the accounting `b` (an unnamed one
-// is taken as KEINNAME in the start directory): the account memos, the
+// is taken as KEINNAME in the start directory; a posting file on disk that
+// is not held is opened and held): the account memos, the
 // planning records (the new file made as BuchhaltungsPfad + ".PLT", then
 // renamed over the planning file), the posting records and the posting
 // index (KontenUmnummerieren), then IndexPruefen. `herkunft[n]` is the old

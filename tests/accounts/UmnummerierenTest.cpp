@@ -114,6 +114,17 @@ TEST_F(UmnummerierenTest, AFailureLeavesEveryFileAsItWas) {
   Unveraendert();
 }
 
+TEST_F(UmnummerierenTest, APostingFileNotHeldIsRenumberedOnDisk) {
+  dir.Schreiben("FIRMA.TRA", roh->Inhalt());
+  b.buchungsdatei.reset();
+  ASSERT_TRUE(Umnummerieren(programm, b, herkunft, BeispielKonten + 1));
+  ASSERT_NE(b.buchungsdatei, nullptr);
+  const std::string tra = dir.Lesen("FIRMA.TRA");
+  EXPECT_EQ(BuchungsSatzLesen(std::string_view(tra).substr(0, BuchungsSatzLaenge)).konto1, Kasse + 1);
+  EXPECT_EQ(BuchungsSatzLesen(std::string_view(tra).substr(BuchungsSatzLaenge, BuchungsSatzLaenge)).konto2, Miete + 1);
+  EXPECT_EQ(b.buchungsIndex.AnzahlEintraege(), 4);
+}
+
 TEST_F(UmnummerierenTest, AnUnnamedAccountingIsTakenAsKeinname) {
   b.buchhaltungsPfad.clear();
   dir.Schreiben("KEINNAME.MEM", Memo(-Kasse));

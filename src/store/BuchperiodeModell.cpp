@@ -202,7 +202,7 @@ void BuchperiodeModell::Anlegen(Art art, const fs::path& basis, const VollesDatu
   if (art == Art::NeuerName) {
     GleicherKontenplan(b_, basis);
     programm_.Fenster().Schliessen("Buchen_Form");
-    LetzteDateiSchreiben(programm_.StartVerzeichnis(), NameKlein(buchName_) + std::string(StrukturEndung));
+    LetzteDateiSchreiben(programm_.StartVerzeichnis(), buchName_ + std::string(StrukturEndung));
   } else if (art == Art::Neu) {
     b_.buchhaltungsPfad = basis;
     b_.plaKonvertiert = 1;
@@ -217,6 +217,7 @@ void BuchperiodeModell::Anlegen(Art art, const fs::path& basis, const VollesDatu
 
   const bool frage = (a.aufrufer == AufruferMainMenu && a.neueBuchhaltung) || a.aufrufer == AufruferDateiliste;
   if (!frage) return;
+  if (haken_.fensterVerbergen) haken_.fensterVerbergen();
   const Texte& texte = programm_.Sprache();
   Meldung meldung{texte.LadeText(TextKontenplanEingeben), texte.LadeText(TextNeueBuchhaltungTitel), 0, Symbol::Frage,
                   Knoepfe::OkAbbrechen};

@@ -52,6 +52,9 @@ struct BuchperiodeHaken {
   std::function<void(Buchhaltung&)> periodischeBuchungen;
   // The main window shows the accounting that is now open.
   std::function<void()> menueAktualisieren;
+  // The window goes out of the way once it is done, before the question
+  // that leads on to the chart of accounts.
+  std::function<void()> fensterVerbergen;
 };
 
 class BuchperiodeModell {

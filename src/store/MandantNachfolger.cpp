@@ -24,11 +24,15 @@ bool MandantNachfolger(const std::filesystem::path& startVerzeichnis, std::strin
     if (std::none_of(dateien.begin(), dateien.end(), [&](const std::string& e) { return gleich(e, alt); })) continue;
     const auto vorhanden =
         std::find_if(dateien.begin(), dateien.end(), [&](const std::string& e) { return gleich(e, neu); });
-    if (vorhanden == dateien.end()) {
-      if (dateien.size() >= MaxMandantDateien) continue;
-      dateien.push_back(neu);
+    if (vorhanden != dateien.end()) {
+      // The client window selects its last accounting by the exact entry.
+      satz.mandantLetzteDatei = *vorhanden;
+    } else if (dateien.size() < MaxMandantDateien) {
+      dateien.emplace_back(neuerName);
+      satz.mandantLetzteDatei = dateien.back();
+    } else {
+      continue;
     }
-    satz.mandantLetzteDatei = neu;
     return datei.Schreiben(nr, satz, fehler);
   }
   return true;

@@ -8,11 +8,11 @@
 #include "store/IndexUmbasieren.h"
 #include "store/LetzteDatei.h"
 #include "store/MandantNachfolger.h"
-#include "store/NamePruefen.h"
 #include "store/PeriodePruefen.h"
 #include "store/PeriodischeVorruecken.h"
 #include "store/Saldenuebertrag.h"
 #include "store/Satzdatei.h"
+#include "store/StrukturDatei.h"
 #include "store/StrukturMeldungen.h"
 #include "views/IndexAufbauen.h"
 #include "views/IndexSortieren.h"
@@ -91,7 +91,7 @@ UebertragsStand Uebertragen(Programm& programm, Buchhaltung& b, const Uebertrags
 
   const bool offen = NeueOeffnen(programm, b, auftrag.neueBasis);
   const std::string neuerName = auftrag.neueBasis.filename().string();
-  LetzteDateiSchreiben(programm.StartVerzeichnis(), NameKlein(neuerName) + ".kal");
+  LetzteDateiSchreiben(programm.StartVerzeichnis(), neuerName + std::string(StrukturEndung));
   MandantNachfolger(programm.StartVerzeichnis(), alteBasis.filename().string(), neuerName);
   if (!offen) return UebertragsStand::NichtGeoeffnet;
   Melden(ui, texte, texte.LadeText(TextUebertragen), TitelMitteilung, Symbol::Information);

@@ -160,7 +160,7 @@ TEST_F(BuchperiodeTest, UebertragSchreibtEroeffnungUndVorjahrswerte) {
   EXPECT_EQ(dir.Lesen("FIRMA.kal"), alteStruktur);
   EXPECT_TRUE(Frei("FIRMA"));
   EXPECT_FALSE(Frei("FIRMA25"));
-  EXPECT_EQ(LetzteDateiLesen(dir.Pfad()), "firma25.kal");
+  EXPECT_EQ(LetzteDateiLesen(dir.Pfad()), "FIRMA25.kal");
 }
 
 TEST_F(BuchperiodeTest, RevisionBehaeltDieBuchungenDerNeuenPeriode) {
@@ -407,7 +407,7 @@ TEST_F(BuchperiodeTest, GleicherKontenplanUnterNeuemNamen) {
   EXPECT_EQ(b.anzahlBuchungen, 0);
   EXPECT_EQ(b.buchungsIndex.AnzahlEintraege(), 0);
   EXPECT_EQ(b.KontoSaldo(Bank).Roh(), 0);
-  EXPECT_EQ(LetzteDateiLesen(dir.Pfad()), "neu.kal");
+  EXPECT_EQ(LetzteDateiLesen(dir.Pfad()), "NEU.kal");
   EXPECT_EQ(dir.Lesen("FIRMA.kal"), firma);
   EXPECT_TRUE(Frei("FIRMA"));
   EXPECT_FALSE(Frei("NEU"));

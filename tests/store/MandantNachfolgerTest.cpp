@@ -29,8 +29,8 @@ TEST(MandantNachfolger, ErsterMandantMitFreiemPlatz) {
   const auto saetze = datei.Lesen(fehler);
   ASSERT_TRUE(saetze);
   EXPECT_EQ((*saetze)[1].mandantDateien, voll);
-  EXPECT_EQ((*saetze)[2].mandantDateien, (std::vector<std::string>{"b", "firma", "firma25"}));
-  EXPECT_EQ((*saetze)[2].mandantLetzteDatei, "firma25");
+  EXPECT_EQ((*saetze)[2].mandantDateien, (std::vector<std::string>{"b", "firma", "FIRMA25"}));
+  EXPECT_EQ((*saetze)[2].mandantLetzteDatei, "FIRMA25");
   EXPECT_EQ((*saetze)[2].mandantAdresse, "Weg 1");
   EXPECT_EQ((*saetze)[3].mandantDateien, std::vector<std::string>{"FIRMA"});
 }
@@ -40,10 +40,10 @@ TEST(MandantNachfolger, SchonEingetragenWirdNurGewaehlt) {
   const MandantDatei datei(dir.Pfad());
   std::string fehler;
   ASSERT_TRUE(datei.Schreiben(1, Mandant("Muster", {"firma", "FIRMA25"}), fehler));
-  ASSERT_TRUE(MandantNachfolger(dir.Pfad(), "Firma", "firma25"));
+  ASSERT_TRUE(MandantNachfolger(dir.Pfad(), "Firma", "Firma25"));
   const auto saetze = datei.Lesen(fehler);
   EXPECT_EQ((*saetze)[0].mandantDateien, (std::vector<std::string>{"firma", "FIRMA25"}));
-  EXPECT_EQ((*saetze)[0].mandantLetzteDatei, "firma25");
+  EXPECT_EQ((*saetze)[0].mandantLetzteDatei, "FIRMA25");
   // Without a register there is nothing to do.
   test::TempVerzeichnis leer;
   EXPECT_TRUE(MandantNachfolger(leer.Pfad(), "A", "B"));

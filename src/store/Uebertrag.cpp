@@ -46,7 +46,7 @@ bool NeueOeffnen(Programm& programm, Buchhaltung& b, const fs::path& basis) {
 
 void Entfernen(const fs::path& pfad) {
   std::error_code fehler;
-  fs::remove(pfad, fehler);
+  if (fs::is_regular_file(pfad, fehler)) fs::remove(pfad, fehler);
 }
 
 }  // namespace

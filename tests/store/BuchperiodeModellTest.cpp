@@ -283,6 +283,24 @@ TEST_F(BuchperiodeTest, UebertragAbgewiesen) {
   EXPECT_EQ(dir.Lesen("FIRMA.kal"), firma);
 }
 
+TEST_F(BuchperiodeTest, MisslungenerUebertragLaesstDieAlteBuchhaltungOffen) {
+  FirmaAnlegen();
+  // The planning file of the next period cannot be made: a directory has its name.
+  std::filesystem::create_directory(dir.Pfad() / "FIRMA25.PLA");
+  ui.ErwarteMeldung("FIRMA25.PLA");
+  BuchperiodeModell m = Uebertragen("FIRMA25");
+  EXPECT_FALSE(m.Geschlossen());
+  EXPECT_EQ(b.buchhaltungsPfad.filename(), "FIRMA");
+  EXPECT_EQ(b.startJahr, "24");
+  EXPECT_EQ(b.periodenStart, KalenderTagAus(1, 1));
+  EXPECT_EQ(b.periodischeBuchungen[0].periErstmals, "31.1");
+  EXPECT_EQ(b.KontoSaldo(Bank).Roh(), 4500 * E);
+  EXPECT_FALSE(Frei("FIRMA"));
+  EXPECT_FALSE(fs::exists(dir.Pfad() / "FIRMA25.kal"));
+  EXPECT_FALSE(fs::exists(dir.Pfad() / "FIRMA25.TRA"));
+  EXPECT_TRUE(fs::is_directory(dir.Pfad() / "FIRMA25.PLA"));
+}
+
 TEST_F(BuchperiodeTest, FehlerInNameUndDatumLassenDasFensterOffen) {
   FirmaAnlegen();
   Neu("andere", "1.1.24", "31.12.24");

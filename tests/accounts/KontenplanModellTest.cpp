@@ -463,5 +463,30 @@ TEST_F(KontenplanModellTest, MovedLinesTakeTheirPostingsMemosAndPlanningValuesAl
   EXPECT_EQ(wieder.konten[11].kontoNr, 9100);
 }
 
+TEST_F(KontenplanModellTest, WhenTheReferencesCannotBeRenumberedTheWindowStaysAndNothingIsWritten) {
+  FehlerDatei* roh = nullptr;
+  DateiHalten(b, dir.Lesen("FIRMA.TRA"), roh);
+  ASSERT_TRUE(b.buchungsdatei->Laden(ui, Texte()));
+  roh->schreibFehlerAb = 0;
+  const std::string kal = dir.Lesen("FIRMA.kal");
+  const std::string memo = dir.Lesen("FIRMA.MEM");
+  KontenplanModell& m = Modell();
+  m.InsertKlick();
+  ui.ErwarteMeldung("kein Sammelkonto").ErwarteMeldung("No space left").ErwarteMeldung("nicht umnummeriert");
+  m.Schliessen();
+  EXPECT_FALSE(m.Geschlossen());
+  EXPECT_TRUE(m.ZeilenVerschoben());
+  EXPECT_EQ(dir.Lesen("FIRMA.kal"), kal);
+  EXPECT_EQ(dir.Lesen("FIRMA.MEM"), memo);
+  EXPECT_EQ(b.buchungsIndex[1].konto, Kasse);
+
+  // Once the file takes writes again, closing renumbers and writes.
+  roh->schreibFehlerAb = -1;
+  Schliessen({"kein Sammelkonto"});
+  EXPECT_EQ(b.buchungsdatei->Satz(1).konto1, Kasse + 1);
+  EXPECT_NE(dir.Lesen("FIRMA.kal"), kal);
+  EXPECT_EQ(MemoSatzLesen(std::string_view(dir.Lesen("FIRMA.MEM")).substr(0, MemoSatzLaenge)).memoBezug, -Miete - 1);
+}
+
 }  // namespace
 }  // namespace kalvio

@@ -70,8 +70,14 @@ class Buchperiode_FormTest : public QObject {
     QTest::keyClicks(Kind<QLineEdit>(fenster, "StartDatum"), "1,1,25");
     QCOMPARE(Kind<QLineEdit>(fenster, "StartDatum")->text(), QString("1.1.25"));
     QTest::keyClicks(Kind<QLineEdit>(fenster, "EndDatum"), "31.12.25");
-    QTest::keyClicks(Kind<QLineEdit>(fenster, "Detail"), "Muster AG");
-    QTest::keyClick(Kind<QLineEdit>(fenster, "Detail"), Qt::Key_Return);
+    // The header line stops where it would be wider than the printed line.
+    auto* detail = Kind<QLineEdit>(fenster, "Detail");
+    QTest::keyClicks(detail, QString(400, QChar('W')));
+    QVERIFY(detail->text().size() < 400);
+    QVERIFY(detail->fontMetrics().horizontalAdvance(detail->text()) <= 9440 * fenster.logicalDpiX() / 1440);
+    detail->clear();
+    QTest::keyClicks(detail, "Muster AG");
+    QTest::keyClick(detail, Qt::Key_Return);
     QCOMPARE(fenster.result(), int(QDialog::Accepted));
     QVERIFY(std::filesystem::exists(u.dir.Pfad() / "FIRMA.kal"));
     QCOMPARE(QString::fromStdString(u.b.kopfzeile), QString("Muster AG"));

@@ -80,6 +80,14 @@ class Kontenliste_FormTest : public QObject {
     QCOMPARE(liste2->topLevelItem(1)->text(0), QString("Meier (Basel) GmbH   (1101)"));
     QVERIFY(Kind<QPushButton>(liste, "Command2")->property("gelb").toBool());
 
+    // In an open menu the letters are the menu's own.
+    auto* aktiven = Kind<QMenu>(liste, "Aktiven");
+    aktiven->popup(liste->mapToGlobal(QPoint(0, 0)));
+    QTRY_VERIFY(aktiven->isVisible());
+    QTest::keyClick(aktiven, Qt::Key_A);
+    QTRY_COMPARE(liste->windowTitle(), QString("Kontenliste: Alle Aktivkonten"));
+    QTest::keyClick(liste1, Qt::Key_D);
+
     Klicken(liste2, 1);
     QCOMPARE(u.uebergaben.size(), std::size_t{1});
     QCOMPARE(u.uebergaben[0].kontoNr, 1101);

@@ -325,7 +325,9 @@ void Kontenliste_Form::TitelAusrichten() {
 }
 
 bool Kontenliste_Form::eventFilter(QObject* objekt, QEvent* ereignis) {
-  if (ereignis->type() == QEvent::KeyPress) {
+  // An open menu and the menu bar in its keyboard mode take their own letters.
+  const bool imMenue = qobject_cast<QMenu*>(objekt) || qobject_cast<QMenuBar*>(objekt);
+  if (ereignis->type() == QEvent::KeyPress && !imMenue) {
     auto* taste = static_cast<QKeyEvent*>(ereignis);
     if (taste->key() == Qt::Key_Escape) {
       Ausfuehren([this] { modell_.Schliessen(); });

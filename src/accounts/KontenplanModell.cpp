@@ -212,7 +212,12 @@ std::string KontenplanModell::KontoNrAendern(const std::string& text) {
 std::string KontenplanModell::KontoNameAendern(const std::string& text) {
   std::string name = text;
   std::replace(name.begin(), name.end(), '"', '\'');
-  if (Utf8Laenge(name) <= MaxKontoNameZeichen) kontoName_ = name;
+  // The structure file holds Windows-1252 only: a character it cannot hold
+  // is not taken, as one beyond the limit.
+  const bool darstellbar = InCp1252Darstellbar(name) && std::none_of(name.begin(), name.end(), [](char c) {
+                             return static_cast<unsigned char>(c) < 0x20;
+                           });
+  if (darstellbar && Utf8Laenge(name) <= MaxKontoNameZeichen) kontoName_ = name;
   EntfAktualisieren();
   return kontoName_;
 }

@@ -124,7 +124,8 @@ class KontenplanModell {
   // --- events ---------------------------------------------------------------
   // Typing into the boxes: the text the box keeps (at most 6 characters in
   // KontoNr; in KontoName a double quote becomes an apostrophe, and a text
-  // longer than the limit is not taken).
+  // longer than the limit, or with a character the structure file cannot
+  // hold, is not taken).
   std::string KontoNrAendern(const std::string& text);
   std::string KontoNameAendern(const std::string& text);
   // Leaving KontoNr writes the number into the grid; Enter also moves on to

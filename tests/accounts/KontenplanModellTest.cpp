@@ -164,6 +164,9 @@ TEST_F(KontenplanModellTest, TheNameBoxTakesNoDoubleQuoteAndStopsAtItsLimit) {
   const std::string voll(MaxKontoNameZeichen, 'x');
   EXPECT_EQ(m.KontoNameAendern(voll), voll);
   EXPECT_EQ(m.KontoNameAendern(voll + "y"), voll) << "input stops at the limit";
+  EXPECT_EQ(m.KontoNameAendern("Kasse \xE2\x82\xAC"), "Kasse \xE2\x82\xAC");
+  EXPECT_EQ(m.KontoNameAendern("Kasse \xE2\x82\xAC \xE2\x98\x83"), "Kasse \xE2\x82\xAC") << "no Windows-1252 code";
+  EXPECT_EQ(m.KontoNameAendern("Kasse\t1"), "Kasse \xE2\x82\xAC");
   EXPECT_EQ(m.KontoNrAendern("1234567"), "1000");
   EXPECT_EQ(m.KontoNrAendern(""), "");
   m.KontoNameAendern("");

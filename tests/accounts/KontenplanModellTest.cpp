@@ -195,6 +195,7 @@ TEST_F(KontenplanModellTest, ACommitChecksTheRowAndTheWholeChart) {
       {"a kind", 9, "9000", "Zins", 4, 0, "Fehlende Artdefinition", FehlerArt, "Artdefinition"},
       {"class order", 9, "9000", "Kasse 2", 4, ArtAktivum, "Reihenfolge der Kontenklassen", FehlerArt, "Reihenfolge"},
       {"Debitor block", 1, "1000", "Kunde", 4, ArtDebitor, "Debitoren-Konten", FehlerArt, "Debitoren"},
+      {"Kreditor block", 6, "6000", "Lieferant 2", 4, ArtKreditor, "Kreditoren-Konten", FehlerArt, "Kreditoren"},
       {"one opening-capital line", 9, "9000", "Kapital 2", 4, ArtStartkapital, "Nur ein Startkapital", FehlerArt,
        "Fehlende Artdefinition"},
       {"a heading without number", 9, "", "Ertraege", 2, ArtErtrag, "", FehlerKeiner, ""},

@@ -1,11 +1,15 @@
 #include "store/ui/SitzungsAnschluss.h"
 
+#include "accounts/ui/Kontenliste_Form.h"
+#include "accounts/ui/Kontenplan_Form.h"
 #include "frame/ui/MainMenu.h"
 #include "store/Sitzung.h"
+#include "store/ui/Buchperiode_Form.h"
 #include "store/ui/FileForm.h"
 #include "store/ui/MandantForm.h"
 #include "store/ui/PassWDef_Form.h"
 #include "store/ui/PassWEnt_Form.h"
+#include "store/ui/frmPath.h"
 
 namespace kalvio {
 
@@ -19,6 +23,10 @@ void SitzungAnschliessen(MainMenu& hauptfenster, Programm& programm, Sitzung& si
   mandanten.oeffnen = [&sitzung](const std::string& name) { return sitzung.Oeffnen(name, name + ".kal").Geoeffnet(); };
   MandantFormEintragen(hauptfenster, programm, std::move(mandanten));
   PassWDefFormEintragen(hauptfenster, programm, sitzung.Offene());
+  BuchperiodeFormEintragen(hauptfenster, programm, sitzung);
+  KontenplanFormEintragen(hauptfenster, programm, sitzung);
+  KontenlisteFormEintragen(hauptfenster, programm, sitzung);
+  FrmPathEintragen(hauptfenster, programm, sitzung);
   hauptfenster.MenueAktualisieren();
 }
 

@@ -1,7 +1,8 @@
 // How the open accounting meets the main window: the main window's hooks,
 // its refresh after an opening, the password entry of the opening, and the
-// windows that open accountings or change their password registered by
-// name ("FileForm", "MandantForm", "PassWDef_Form"). The program does this
+// windows that work on the open accounting registered by name: opening
+// ("FileForm", "MandantForm"), password, period ("Buchperiode_Form"), chart
+// ("Kontenplan_Form", "Kontenliste_Form") and backup ("frmPath"). The program does this
 // once; window tests do the same.
 #pragma once
 

@@ -4,6 +4,7 @@
 
 #include "frame/Meldungen.h"
 #include "frame/Programm.h"
+#include "platform/Dateien.h"
 #include "store/Buchhaltung.h"
 #include "store/BuchhaltungLeeren.h"
 #include "store/LetzteDatei.h"
@@ -42,7 +43,13 @@ OeffnenBericht BuchhaltungOeffnen(Programm& programm, Buchhaltung& buchhaltung, 
 
   Buchhaltung neu;
   neu.zufallsZeichen = buchhaltung.zufallsZeichen;
-  neu.buchhaltungsPfad = programm.StartVerzeichnis() / std::string(name);
+  // The data files take the spelling of the structure file on disk, so that
+  // a name typed in another case never creates a second set beside them.
+  std::string basisName(name);
+  if (auto gefunden = DateiFinden(programm.StartVerzeichnis(), basisName + ".kal")) {
+    basisName = gefunden->stem().string();
+  }
+  neu.buchhaltungsPfad = programm.StartVerzeichnis() / basisName;
   StrukturErgebnis gelesen = neu.KopfLesen();
   if (gelesen.Ok() && !PasswortEingeben(programm, neu, haken.passwortAbfrage))
     return misslungen(OeffnenStand::Abgebrochen);

@@ -97,6 +97,16 @@ TEST_F(OeffnenTest, OpensLocksLoadsTheIndexAndRemembersTheChoice) {
   EXPECT_EQ(ui.ereignisse.back(), "sanduhr:aus");
 }
 
+TEST_F(OeffnenTest, ANameTypedInAnotherCaseUsesTheFilesOnDisk) {
+  Anlegen("FIRMA", test::BeispielDatei());
+  ASSERT_TRUE(sitzung.Oeffnen("firma", "firma.kal").Geoeffnet());
+  EXPECT_EQ(sitzung.Offene().buchhaltungsPfad, dir.Pfad() / "FIRMA");
+  // The posting file the opening creates sits beside the structure file in
+  // its spelling, not as a second set under the typed name.
+  EXPECT_TRUE(std::filesystem::exists(dir.Pfad() / "FIRMA.TRA"));
+  EXPECT_FALSE(std::filesystem::exists(dir.Pfad() / "firma.TRA"));
+}
+
 TEST_F(OeffnenTest, ThePasswordIsAskedUntilRightOrCancelled) {
   Anlegen("GEHEIM", test::BeispielDatei(test::KopfMitPasswortZ(), test::KontenBlock(test::NamenMitPasswortZ())),
           Buchungen());

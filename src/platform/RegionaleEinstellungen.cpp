@@ -24,6 +24,22 @@ std::string DatumTrennerAus(std::string_view muster) {
   return trenner;
 }
 
+bool DatumsMusterEintippbar(std::string_view muster) {
+  const std::string trenner = DatumTrennerAus(muster);
+  if (trenner.empty() || trenner == " ") return false;
+  if (muster.find("MMM") != std::string_view::npos || muster.find("ddd") != std::string_view::npos) return false;
+  return muster.find('d') != std::string_view::npos && muster.find('M') != std::string_view::npos &&
+         muster.find('y') != std::string_view::npos;
+}
+
+void DatumsMusterSichern(RegionaleEinstellungen& region, const RegionaleEinstellungen& ersatz) {
+  if (DatumsMusterEintippbar(region.kurzDatumFormat)) return;
+  const RegionaleEinstellungen standard;
+  const RegionaleEinstellungen& quelle = DatumsMusterEintippbar(ersatz.kurzDatumFormat) ? ersatz : standard;
+  region.kurzDatumFormat = quelle.kurzDatumFormat;
+  region.datumTrenner = DatumTrennerAus(quelle.kurzDatumFormat);
+}
+
 std::string KurzDatumFormatAusStrftime(std::string_view format) {
   std::string muster;
   for (std::size_t i = 0; i < format.size(); ++i) {
@@ -61,6 +77,7 @@ RegionaleEinstellungen SystemRegion() {
   if (lokal == static_cast<locale_t>(nullptr)) return region;
   region.kurzDatumFormat = KurzDatumFormatAusStrftime(nl_langinfo_l(D_FMT, lokal));
   region.datumTrenner = DatumTrennerAus(region.kurzDatumFormat);
+  DatumsMusterSichern(region, RegionaleEinstellungen{});
   std::string dezimal = nl_langinfo_l(RADIXCHAR, lokal);
   std::string tausender = nl_langinfo_l(THOUSEP, lokal);
   freelocale(lokal);

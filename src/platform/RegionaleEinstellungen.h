@@ -20,6 +20,11 @@ struct RegionaleEinstellungen {
 // pattern has fewer than two fields.
 std::string DatumTrennerAus(std::string_view kurzDatumFormat);
 
+// True when dates in the pattern can be typed back as numbers: day, month
+// and year fields, no month or weekday names, a separator that is not a
+// blank ("d MMM yyyy" is none).
+bool DatumsMusterEintippbar(std::string_view kurzDatumFormat);
+
 // Translates a C library date format (%d.%m.%Y) into a short date pattern
 // (dd.MM.yyyy). Conversions without a date field are kept as literal text.
 std::string KurzDatumFormatAusStrftime(std::string_view format);
@@ -27,5 +32,9 @@ std::string KurzDatumFormatAusStrftime(std::string_view format);
 // The settings of the C library's locale, as chosen by LANG / LC_* (the
 // "C" locale when none is installed).
 RegionaleEinstellungen SystemRegion();
+
+// The date pattern and separator of `region` when they can be typed back,
+// else those of `ersatz` when they can, else "dd.MM.yy".
+void DatumsMusterSichern(RegionaleEinstellungen& region, const RegionaleEinstellungen& ersatz);
 
 }  // namespace kalvio

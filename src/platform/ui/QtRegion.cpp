@@ -6,11 +6,10 @@ RegionaleEinstellungen RegionAusLocale(const QLocale& locale) {
   RegionaleEinstellungen region;
   region.kurzDatumFormat = locale.dateFormat(QLocale::ShortFormat).toStdString();
   region.datumTrenner = DatumTrennerAus(region.kurzDatumFormat);
-  if (region.datumTrenner.empty()) {
-    // A pattern without separators cannot be typed back; fall back to ISO.
-    region.kurzDatumFormat = "yyyy-MM-dd";
-    region.datumTrenner = "-";
-  }
+  // Qt's pattern of the C locale ("d MMM yyyy") and patterns without
+  // separators cannot be typed into a date field; the C library's pattern of
+  // the same session is taken then, so both front ends read dates alike.
+  DatumsMusterSichern(region, SystemRegion());
   region.dezimalTrenner = locale.decimalPoint().toStdString();
   region.tausenderTrenner = locale.groupSeparator().toStdString();
   if (region.tausenderTrenner.empty() || region.tausenderTrenner == region.dezimalTrenner) {

@@ -1,4 +1,8 @@
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFrame>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLabel>
 #include <QtTest>
 
@@ -66,6 +70,27 @@ class WarteFensterTest : public QObject {
     QVERIFY(!ui.RechnerAktiv());
     QCOMPARE(programm.HilfeTasten(TasteF4, 17), 0);
     QVERIFY(ui.RechnerAktiv());
+  }
+
+  void dieKnoepfeEinerFrageSprechenDieSpracheDesProgramms() {
+    test::TempVerzeichnis dir;
+    QtOberflaeche ui;
+    FesteUhr uhr{Zeitpunkt{}};
+    Programm programm(ui, uhr, Maschinenfakten{dir.Pfad(), dir.Pfad(), {}, 1.0f});
+    ui.ProgrammSetzen(&programm);
+    QStringList beschriftungen;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      for (QAbstractButton* knopf : box->buttons()) beschriftungen << knopf->text();
+      box->button(QMessageBox::No)->click();
+    });
+    Meldung frage;
+    frage.text = "Weiter?";
+    frage.knoepfe = Knoepfe::JaNeinAbbrechen;
+    QCOMPARE(ui.Melden(frage), Antwort::Nein);
+    beschriftungen.sort();
+    QCOMPARE(beschriftungen, QStringList({"&Abbrechen", "&Ja", "&Nein"}));
   }
 };
 

@@ -1,5 +1,6 @@
 #include "frame/ui/QtOberflaeche.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -13,6 +14,11 @@ namespace kalvio {
 namespace {
 
 constexpr TextId TextRechner = 836;
+// Captions of the question buttons in the display language (Qt's own are
+// English without a translation).
+constexpr TextId TextJa = 840;
+constexpr TextId TextNein = 841;
+constexpr TextId TextAbbrechen = 843;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -75,6 +81,13 @@ Antwort QtOberflaeche::Melden(const Meldung& meldung) {
     case Knoepfe::JaNeinAbbrechen:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
+  }
+  if (texte_) {
+    const std::pair<QMessageBox::StandardButton, TextId> beschriftungen[] = {
+        {QMessageBox::Yes, TextJa}, {QMessageBox::No, TextNein}, {QMessageBox::Cancel, TextAbbrechen}};
+    for (const auto& [knopf, text] : beschriftungen) {
+      if (QAbstractButton* b = box.button(knopf)) b->setText(Q(texte_->LadeText(text)));
+    }
   }
   switch (box.exec()) {
     case QMessageBox::Ok: return Antwort::Ok;

@@ -19,9 +19,18 @@ std::filesystem::path Basis(const Optionen& optionen, std::string name) {
 Befehl BefehlSuchen(const std::string& name) {
   // One line a command.
   static constexpr std::pair<std::string_view, Befehl> kBefehle[] = {
-      {"texts", AlleTexte}, {"text", EinText}, {"check", Pruefen}, {"info", Info}, {"balances", Salden}, {"demo", Demo},
-      {"new", Neu}, {"chart", Kontenplan}, {"chart-import", KontenplanImport}, {"carry-forward", Uebertrag},
+      {"texts", AlleTexte},
+      {"text", EinText},
+      {"check", Pruefen},
+      {"info", Info},
+      {"balances", Salden},
+      {"demo", Demo},
+      {"new", Neu},
+      {"chart", Kontenplan},
+      {"chart-import", KontenplanImport},
+      {"carry-forward", Uebertrag},
       {"backup", Sicherung},
+      {"post", Buchen},
   };
   for (const auto& [befehlName, befehl] : kBefehle) {
     if (befehlName == name) return befehl;

@@ -35,5 +35,6 @@ int Kontenplan(Programm& programm, const Optionen& optionen);
 int KontenplanImport(Programm& programm, const Optionen& optionen);
 int Uebertrag(Programm& programm, const Optionen& optionen);
 int Sicherung(Programm& programm, const Optionen& optionen);
+int Buchen(Programm& programm, const Optionen& optionen);
 
 }  // namespace kalvio::cli

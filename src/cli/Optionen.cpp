@@ -42,7 +42,10 @@ const char* const Gebrauch =
     "  carry-forward NAME NEXT\n"
     "                        carries NAME forward into the next period's accounting NEXT (revises\n"
     "                        NEXT when it exists)\n"
-    "  backup NAME DIR       copies the four files of NAME into DIR\n";
+    "  backup NAME DIR       copies the four files of NAME into DIR\n"
+    "  post NAME DATE AMOUNT ACCOUNT CONTRA TEXT [--voucher N]\n"
+    "                        enters one posting as the posting window does (same checks, the\n"
+    "                        automatic tax or discount posting); prints the numbers written\n";
 
 std::optional<Optionen> OptionenLesen(const std::vector<std::string>& argumente, std::string& fehler) {
   Optionen optionen;

@@ -1,0 +1,19 @@
+#include "posting/MemoEntwurf.h"
+
+#include "posting/MemoDatei.h"
+#include "store/Buchhaltung.h"
+
+namespace kalvio {
+
+bool MemoSchreiben(const Buchhaltung& buchhaltung, int buchungsNr, const MemoEntwurf& entwurf, std::string& fehler) {
+  if (!entwurf.Anstehend()) return true;
+  const int bezug = MemoBezugBuchung(buchungsNr);
+  MemoFund fund;
+  if (!MemoLesen(buchhaltung.buchhaltungsPfad, bezug, fund, fehler)) return false;
+  if (entwurf.aktion == MemoEntwurf::Aktion::Loeschen)
+    return MemoFreigeben(buchhaltung.buchhaltungsPfad, fund.position, fehler);
+  std::uint32_t geschrieben = 0;
+  return MemoSpeichern(buchhaltung.buchhaltungsPfad, fund.position, bezug, entwurf.text, geschrieben, fehler);
+}
+
+}  // namespace kalvio

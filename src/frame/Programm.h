@@ -12,6 +12,7 @@
 #include "frame/FensterRegister.h"
 #include "frame/KontenlisteZiele.h"
 #include "frame/Oberflaeche.h"
+#include "frame/RechnerZiele.h"
 #include "frame/Texte.h"
 #include "frame/Zahlen.h"
 #include "platform/RegionaleEinstellungen.h"
@@ -98,6 +99,8 @@ class Programm {
 
   // The windows that take an account from the account list, by KontenlisteZiel.
   KontenlisteZiele& KontenlistenZiele() { return kontenlisteZiele_; }
+  // The amount fields the calculator serves, by window name.
+  RechnerZiele& Rechnerfelder() { return rechnerZiele_; }
 
  private:
   void EinstellungenSchreiben();
@@ -112,6 +115,7 @@ class Programm {
   int hilfeKontext_ = 0;
   FensterRegister fenster_;
   KontenlisteZiele kontenlisteZiele_;
+  RechnerZiele rechnerZiele_;
 };
 
 }  // namespace kalvio

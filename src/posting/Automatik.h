@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "frame/Oberflaeche.h"
 #include "frame/Texte.h"
@@ -30,6 +31,13 @@ inline constexpr TextId TextAutomatikKontoFehlt = 1551;
 // list `kontoNr`: the first in table order, or with `letzte` (after a
 // change of a posting) the last. 0 when none does, and for the number 0.
 int AutomatikSuchen(const Buchhaltung& b, std::int32_t kontoNr, bool letzte = false);
+
+// The amount of an automatic posting: |base| x |satz| (a fraction) taken to
+// a Geldbetrag, rounded half up by BetragRunden in display setting
+// `darstellung`, with the opposite sign of the base. nullopt when it lies
+// beyond the amounts a posting may have (100000000, whole numbers
+// 9999999999).
+std::optional<Geldbetrag> AutomatikBetrag(Geldbetrag basis, double satz, int darstellung);
 
 // The automatic posting that template `vorlage` makes for base posting
 // `basisNr`, in clear values, and what it is made of.

@@ -34,6 +34,8 @@ struct Ausgabewerte {
   std::string planungsAnrufer;           // planning per account: from "MainMenu" without a current account
   std::string kontenlisteZiel;           // where the account list hands the chosen account
   std::string kontenlisteModus;          // KontenlisteFeld: "Kto", "GKto", empty or "x" (no account field)
+  // The template line (1 to 200) the list of templates opens a definition window for.
+  int vorlagenZeile = 0;
 
   // The period window sets up a new accounting / carries the open one forward.
   bool neueBuchhaltung = false;

@@ -37,6 +37,9 @@ struct Ausgabewerte {
   // The template line (1 to 200) the list of templates opens a definition window for.
   int vorlagenZeile = 0;
 
+  // BelegeAnzeigen: 1 = the account sheet shows the voucher-number column.
+  int belegeAnzeigen = 0;
+
   // The period window sets up a new accounting / carries the open one forward.
   bool neueBuchhaltung = false;
   bool uebertragsmodus = false;

@@ -1,0 +1,36 @@
+#include "posting/KontenOrdnen.h"
+
+#include <utility>
+
+#include "store/BuchungsSatz.h"
+#include "views/IndexAufbauen.h"
+
+namespace kalvio {
+
+std::string BetragstextNegiert(std::string_view text, int darstellung, const Zahlformat& format) {
+  const auto wert = RegionalLesen(text, format);
+  if (!wert || *wert == 0) return std::string(text);
+  return EingabeBetrag(-Geldbetrag::AusRoh(*wert), darstellung, format);
+}
+
+bool KontenOrdnen(const KontenTabelle& konten, BuchungsTexte& texte, BuchungsAttribute& attribute, int darstellung,
+                  const Zahlformat& format) {
+  const int a = konten.KontoSuchen(KontoNrAusText(texte.konto));
+  const int b = konten.KontoSuchen(KontoNrAusText(texte.gegenkonto));
+  const auto buchbar = [&](int k) {
+    return k != 0 && konten[k].kontoStufe == StufeDetailkonto && !konten[k].kontoBezeichnung.empty();
+  };
+  if (!buchbar(a) || !buchbar(b)) return false;
+  BuchungsSatz satz;
+  satz.konto1 = static_cast<std::int16_t>(a);
+  satz.konto2 = static_cast<std::int16_t>(b);
+  // Two exchanges (rule A, then rule B) put the accounts back as typed.
+  if (!KontenTauschen(satz, konten) || satz.konto1 == a) return false;
+  std::swap(texte.konto, texte.gegenkonto);
+  texte.betrag = BetragstextNegiert(texte.betrag, darstellung, format);
+  texte.fremdbetrag = BetragstextNegiert(texte.fremdbetrag, darstellung, format);
+  attribute.fremdbetrag = -attribute.fremdbetrag;
+  return true;
+}
+
+}  // namespace kalvio

@@ -1,0 +1,125 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include "frame/ui/HilfeTastenFilter.h"
+#include "posting/ui/Calculator.h"
+#include "support/SkriptOberflaeche.h"
+#include "support/TempVerzeichnis.h"
+
+using namespace kalvio;
+
+class CalculatorTest : public QObject {
+  Q_OBJECT
+
+  struct Umgebung {
+    test::TempVerzeichnis dir;
+    test::SkriptOberflaeche ui;
+    FesteUhr uhr{Zeitpunkt{}};
+    Programm programm{ui, uhr, Maschinenfakten{dir.Pfad(), dir.Pfad(), {".", "dd.MM.yy", ",", "."}, 1.0f}};
+    ~Umgebung() { QCOMPARE(QString::fromStdString(ui.Probleme()), QString()); }
+  };
+
+  // A window with an amount field registered for the calculator.
+  struct Aufrufer {
+    QWidget fenster;
+    QLineEdit* betrag = new QLineEdit(&fenster);
+    int zurueck = 0;
+    Aufrufer(Programm& programm, const char* name) {
+      fenster.setObjectName(name);
+      betrag->setObjectName("Betrag");
+      (new QVBoxLayout(&fenster))->addWidget(betrag);
+      RechnerZiel ziel;
+      ziel.lesen = [this] { return betrag->text().toStdString(); };
+      ziel.schreiben = [this](const std::string& text) { betrag->setText(QString::fromStdString(text)); };
+      ziel.zurueck = [this] { ++zurueck; };
+      programm.Rechnerfelder().Eintragen(name, ziel);
+      HilfeTastenFilter::Installieren(&fenster, programm, 0);
+    }
+    void Aktivieren() {
+      fenster.show();
+      fenster.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&fenster));
+      betrag->setFocus();
+    }
+  };
+
+  template <class T>
+  static T* Kind(QWidget& fenster, const char* name) {
+    T* kind = fenster.findChild<T*>(QString::fromUtf8(name));
+    if (!kind) qFatal("no control %s", name);
+    return kind;
+  }
+  static QString Anzeige(QWidget& fenster) { return Kind<QLabel>(fenster, "Readout")->text(); }
+
+ private slots:
+  void keypadAndCaptions() {
+    Umgebung u;
+    Calculator rechner(u.programm, "", 0);
+    QCOMPARE(rechner.windowTitle(), QString("Taschenrechner"));
+    QCOMPARE(Kind<QLabel>(rechner, "Label1")->text(), QString("Resultat:"));
+    QCOMPARE(Anzeige(rechner), QString("0."));
+    QCOMPARE(Kind<QPushButton>(rechner, "TakeOver")->text(), QString("&übernehmen"));
+    QCOMPARE(Kind<QPushButton>(rechner, "NegTakeOver")->text(), QString("&negativ übernehmen"));
+    QCOMPARE(Kind<QPushButton>(rechner, "Operator_2")->text(), QString("*"));
+    // From the main window there is no field to take the result.
+    QVERIFY(!Kind<QPushButton>(rechner, "TakeOver")->isEnabled());
+    QVERIFY(!Kind<QPushButton>(rechner, "NegTakeOver")->isEnabled());
+    rechner.show();
+    for (const char* knopf : {"Number_1", "Number_2", "Operator_1", "Number_3", "Operator_4"})
+      QTest::mouseClick(Kind<QPushButton>(rechner, knopf), Qt::LeftButton);
+    QCOMPARE(Anzeige(rechner), QString("15"));
+    // Typed on a key button: the keys of TasteZuordnen; F4 opens no second calculator.
+    Kind<QPushButton>(rechner, "Number_5")->setFocus();
+    QTest::keyClicks(Kind<QPushButton>(rechner, "Number_5"), "*2=");
+    QCOMPARE(Anzeige(rechner), QString("30"));
+    QTest::keyClick(Kind<QPushButton>(rechner, "Runden"), Qt::Key_F4);
+    QCOMPARE(u.ui.rechnerAufrufe, 0);
+    rechner.grab().save("/tmp/Calculator.png");
+    QTest::keyClick(&rechner, Qt::Key_Escape);
+    QVERIFY(!rechner.isVisible());
+  }
+
+  void servesTheActiveWindowAndTakesOver() {
+    Umgebung u;
+    Aufrufer buchen(u.programm, "Buchen_Form");
+    Aufrufer plan(u.programm, "PlanKtoForm");
+    QWidget fremd;
+    fremd.setObjectName("Kontoblatt");
+    buchen.betrag->setText("1.250,5");
+    buchen.Aktivieren();
+    QCOMPARE(QString::fromStdString(RechnerZielBestimmen(u.programm)), QString("Buchen_Form"));
+    // F4 in the field goes through HilfeTasten and does not reach the field.
+    QTest::keyClick(buchen.betrag, Qt::Key_F4);
+    QCOMPARE(u.ui.rechnerAufrufe, 1);
+    QCOMPARE(buchen.betrag->text(), QString("1.250,5"));
+    // A window's calculator button names its own window, once.
+    u.programm.Rechnerfelder().AufruferSetzen("PlanKtoForm");
+    QCOMPARE(QString::fromStdString(RechnerZielBestimmen(u.programm)), QString("PlanKtoForm"));
+    QCOMPARE(QString::fromStdString(RechnerZielBestimmen(u.programm)), QString("Buchen_Form"));
+    u.programm.Rechnerfelder().AufruferSetzen(AufruferMainMenu);
+    QCOMPARE(QString::fromStdString(RechnerZielBestimmen(u.programm)), QString());
+
+    Calculator rechner(u.programm, RechnerZielBestimmen(u.programm), 0);
+    QCOMPARE(Anzeige(rechner), QString("1250.5"));
+    rechner.show();
+    QTest::keyClicks(Kind<QPushButton>(rechner, "Operator_4"), "*2=");
+    QCOMPARE(Anzeige(rechner), QString("2501"));
+    QTest::mouseClick(Kind<QPushButton>(rechner, "NegTakeOver"), Qt::LeftButton);
+    QCOMPARE(buchen.betrag->text(), QString("-2501,00"));
+    QCOMPARE(rechner.result(), int(QDialog::Accepted));
+    QCOMPARE(buchen.zurueck, 1);
+    QCOMPARE(plan.betrag->text(), QString());
+
+    // Focus in a window without a field: nothing to take over.
+    fremd.show();
+    fremd.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fremd));
+    QCOMPARE(QString::fromStdString(RechnerZielBestimmen(u.programm)), QString());
+  }
+};
+
+QTEST_MAIN(CalculatorTest)
+#include "CalculatorTest.moc"

@@ -26,12 +26,6 @@ std::string ZeilenendenVereinheitlichen(std::string_view text) {
   return ergebnis;
 }
 
-std::string_view OhneRandLeerzeichen(std::string_view text) {
-  const auto anfang = text.find_first_not_of(' ');
-  if (anfang == std::string_view::npos) return {};
-  return text.substr(anfang, text.find_last_not_of(' ') - anfang + 1);
-}
-
 std::unique_ptr<Satzdatei> Oeffnen(const std::filesystem::path& basis, std::string& fehler) {
   return MemoOeffnen(basis, Zugriffsart::LesenSchreiben, fehler);
 }
@@ -47,6 +41,12 @@ bool SatzSchreiben(Satzdatei& datei, std::uint32_t position, const MemoSatz& sat
 }
 
 }  // namespace
+
+std::string_view OhneRandLeerzeichen(std::string_view text) {
+  const auto anfang = text.find_first_not_of(' ');
+  if (anfang == std::string_view::npos) return {};
+  return text.substr(anfang, text.find_last_not_of(' ') - anfang + 1);
+}
 
 std::string MemoSpeicherform(std::string_view utf8) {
   std::string text;

@@ -38,6 +38,8 @@ bool MemoFreigeben(const std::filesystem::path& basis, std::uint32_t position, s
 // stored as '?'.
 std::string MemoSpeicherform(std::string_view utf8);
 std::string MemoAusSpeicherform(std::string_view bytes);
+// Blanks at both ends removed, as a memo is read and printed.
+std::string_view OhneRandLeerzeichen(std::string_view text);
 // Bytes the text takes in the file.
 std::size_t MemoSpeicherLaenge(std::string_view utf8);
 // The longest start of `utf8` that fits into the 500 bytes; a line break is

@@ -1,5 +1,6 @@
 #include "posting/MemoEntwurf.h"
 
+#include "frame/Grenzen.h"
 #include "posting/MemoDatei.h"
 #include "store/Buchhaltung.h"
 
@@ -7,6 +8,11 @@ namespace kalvio {
 
 bool MemoSchreiben(const Buchhaltung& buchhaltung, int buchungsNr, const MemoEntwurf& entwurf, std::string& fehler) {
   if (!entwurf.Anstehend()) return true;
+  if (buchungsNr < 1 || buchungsNr > MaxBuchungen) {
+    // A record with another reference would belong to nobody (0 is a free record).
+    fehler = "no posting number " + std::to_string(buchungsNr);
+    return false;
+  }
   const int bezug = MemoBezugBuchung(buchungsNr);
   MemoFund fund;
   if (!MemoLesen(buchhaltung.buchhaltungsPfad, bezug, fund, fehler)) return false;

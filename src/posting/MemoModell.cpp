@@ -140,7 +140,8 @@ void MemoModell::Drucken() {
     return;
   }
   // The window stays open.
-  aufruf_.drucken(buchungsMemo_, buchungsMemo_ ? aufruf_.buchungsNr : aufruf_.kontoIndex, text_);
+  aufruf_.drucken(buchungsMemo_, buchungsMemo_ ? aufruf_.buchungsNr : aufruf_.kontoIndex,
+                  std::string(OhneRandLeerzeichen(text_)));
 }
 
 void MemoModell::Schliessen() {

@@ -170,6 +170,11 @@ TEST_F(MemoTest, DraftIsWrittenOnlyWithItsPosting) {
   ASSERT_TRUE(MemoSchreiben(b, 12, entwurf, fehler));
   EXPECT_EQ(Datei(), RohMemo(4, "vier") + RohMemo(12, "Rechnung folgt"));
 
+  // Only a posting's number takes a memo.
+  EXPECT_FALSE(MemoSchreiben(b, 0, entwurf, fehler));
+  EXPECT_FALSE(MemoSchreiben(b, 32701, entwurf, fehler));
+  EXPECT_EQ(Datei(), RohMemo(4, "vier") + RohMemo(12, "Rechnung folgt"));
+
   // A posting abandoned drops its draft.
   entwurf.Leeren();
   EXPECT_FALSE(entwurf.Anstehend());
@@ -284,6 +289,27 @@ TEST_F(MemoTest, PlanningMemoOfAnAccount) {
   EXPECT_EQ(b.konten[3].hatPlanMemo, 0);
   EXPECT_TRUE(b.strukturGeaendert);
   EXPECT_EQ(marken, (std::vector<bool>{true, false}));
+}
+
+TEST_F(MemoTest, PrintingHandsTheTrimmedMemoOnAndTheWindowStaysOpen) {
+  MemoAufruf aufruf = Ansicht(6, "");
+  std::vector<std::string> gedruckt;
+  aufruf.drucken = [&](bool buchungsMemo, int nummer, const std::string& text) {
+    gedruckt.push_back((buchungsMemo ? "BUCHMEMO " : "PLANMEMO ") + std::to_string(nummer) + ":" + text);
+  };
+  MemoModell fenster = Fenster(aufruf);
+  fenster.Drucken();  // disabled while empty
+  fenster.TextAendern("  Zahlung offen ");
+  fenster.Drucken();
+  EXPECT_FALSE(fenster.Geschlossen());
+  EXPECT_EQ(gedruckt, std::vector<std::string>{"BUCHMEMO 6:Zahlung offen"});
+
+  // Without printing the user is told so.
+  ui.ErwarteMeldung("noch nicht");
+  MemoModell ohneDruck = Fenster(Ansicht(6, ""));
+  ohneDruck.TextAendern("x");
+  ohneDruck.Drucken();
+  EXPECT_FALSE(ohneDruck.Geschlossen());
 }
 
 TEST_F(MemoTest, UnwritableMemoFileIsReportedAndTheWindowStaysOpen) {

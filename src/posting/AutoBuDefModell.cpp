@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cctype>
-#include <optional>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "accounts/KontoPruefen.h"
 #include "frame/Meldungen.h"
@@ -17,7 +17,6 @@ namespace {
 constexpr std::size_t MaxKontoZeichen = 6;
 constexpr std::size_t MusterLaenge = 30;  // the posting text the pattern becomes
 constexpr TextId TextHilfe = 30;
-constexpr const char* KontenlisteZielName = "AutoBuDefForm";
 
 // The first `n` code points of a UTF-8 text.
 std::string Anfang(const std::string& text, std::size_t n) {
@@ -95,7 +94,8 @@ AutoBuDefModell::AutoBuDefModell(Programm& programm, Buchhaltung& buchhaltung, i
   gewSkontiText = t(154);
   erhSkontiText = t(152);
   benutzerText = t(148);
-  stBasisText = t(151) + t(159);
+  // The two halves of the caption stand on two lines.
+  stBasisText = t(151) + "\n" + OhneFuehrendeBlanks(t(159));
   skBasisText = t(150);
   benutzerBasisText = t(149);
   kontenlisteText = t(156);
@@ -216,7 +216,7 @@ std::vector<std::string> AutoBuDefModell::TastenListe() {
 }
 
 void AutoBuDefModell::KontenlisteKlick() {
-  programm_.ausgabe.kontenlisteZiel = KontenlisteZielName;
+  programm_.ausgabe.kontenlisteZiel = KontenlisteZielAutoBuDef;
   programm_.ausgabe.kontenlisteModus = "x";
   programm_.FensterZeigen({"Kontenliste_Form", true}, kontenlisteText);
 }

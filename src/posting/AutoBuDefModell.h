@@ -21,6 +21,8 @@ inline constexpr TextId TextTasteVerwendet = 169;
 inline constexpr TextId TextReferenzMuster = 175;
 inline constexpr TextId TextUnzulaessigerSatz = 1552;
 inline constexpr int HilfeKontextAutoBuDef = 0;
+// The name under which the window takes an account from the account list.
+inline constexpr const char* KontenlisteZielAutoBuDef = "AutoBuDefForm";
 
 inline constexpr std::size_t MaxSatzLaenge = 10;
 inline constexpr std::size_t MaxTextZusatzLaenge = 10;

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/Betraege.h"
 #include "platform/Windows1252.h"
 #include "posting/Automatik.h"
 #include "posting/AutomatikArten.h"
+#include "posting/VerknuepfModell.h"
 #include "support/BuchungsBeispiel.h"
 #include "support/SkriptOberflaeche.h"
+#include "support/StrukturBeispiel.h"
 #include "support/TempVerzeichnis.h"
 
 namespace kalvio {
@@ -239,6 +242,37 @@ TEST_F(AutoBuDefTest, ATaxTemplateTurnedIntoADiscountLosesItsLinkedAccounts) {
   ASSERT_TRUE(m.Geschlossen());
   EXPECT_TRUE(b.buchungsVorlagen[0].verknuepfteKonten.empty());
   EXPECT_EQ(AutomatikSuchen(b, 8000), 0);
+}
+
+TEST_F(AutoBuDefTest, ADefinedAndLinkedTemplateComesBackFromTheStructureFileUnchanged) {
+  dir.Schreiben("BSP.kal", BeispielDatei());
+  Buchhaltung datei;
+  datei.buchhaltungsPfad = dir.Pfad() / "BSP";
+  ASSERT_TRUE(datei.KopfLesen().Ok());
+  ASSERT_TRUE(datei.StrukturLesen(programm).Ok());
+  datei.betragsDarstellung = DreiDezimalen;  // amounts shown with thousands separators and three decimals
+  const int zeile = static_cast<int>(datei.buchungsVorlagen.size()) + 1;
+  AutoBuDefModell m(programm, datei, zeile);
+  m.Laden();
+  m.OptionWaehlen(AutoBuDefOption::MwSt);
+  m.KontonummerAendern("1100");
+  m.ProzentsatzAendern("7,5");
+  m.Ok();
+  ASSERT_TRUE(m.Geschlossen());
+  VerknuepfModell verknuepfen(programm, datei, zeile);
+  ASSERT_EQ(VerknuepfEintragNr(verknuepfen.Kandidaten().back()), 3000);
+  verknuepfen.KandidatKlick(static_cast<int>(verknuepfen.Kandidaten().size()) - 1);
+  verknuepfen.Hinzufuegen();
+  ASSERT_TRUE(datei.StrukturSchreiben(programm));
+  EXPECT_NE(dir.Lesen("BSP.kal").find("\"-6.97674418604651%\""), std::string::npos);
+
+  Buchhaltung wieder;
+  wieder.buchhaltungsPfad = dir.Pfad() / "BSP2";
+  dir.Schreiben("BSP2.kal", dir.Lesen("BSP.kal"));
+  ASSERT_TRUE(wieder.KopfLesen().Ok());
+  ASSERT_TRUE(wieder.StrukturLesen(programm).Ok());
+  EXPECT_EQ(wieder.buchungsVorlagen, datei.buchungsVorlagen);
+  EXPECT_EQ(AutomatikSuchen(wieder, 3000), zeile);
 }
 
 TEST(AutoBuDefMusterTest, TheAdditionalTextIsFoundInEveryLanguage) {

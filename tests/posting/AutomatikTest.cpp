@@ -88,6 +88,19 @@ TEST(AutomatikTest, MwStExampleWritesTheLinkedTaxPostingByteForByte) {
   EXPECT_EQ(BasisDerSteuerbuchung(bu.b, 2), 1);
 }
 
+TEST(AutomatikTest, UnderAPasswordTheTextIsStoredScrambledAndTheBaseKeepsItsOwn) {
+  Buecher klar({Roh(1075'0000, Bank, Umsatz)});
+  const std::string basisKlar = klar.Satz(1);
+  Buecher bu({Roh(1075'0000, Bank, Umsatz)});
+  bu.b.passwort = "[";
+  const int v = bu.Vorlage(VorlageMwSt, "-6.97674418604651%", "4000", {8000});
+  ASSERT_EQ(AutomatikSchreiben(bu.b, v, 1, false, bu.ui, bu.texte), 2);
+  EXPECT_NE(bu.Gelesen(2).text.substr(0, 4), "7.5%");
+  EXPECT_EQ(SatzWerte(bu.Gelesen(2), "[").text, "7.5% MwSt.  zu Nr. 1");
+  // The base's record changes in its link fields only.
+  EXPECT_EQ(bu.Satz(1).substr(0, 46), basisKlar.substr(0, 46));
+}
+
 TEST(AutomatikTest, EveryKindTakesItsAccountsSignAndRounding) {
   struct Fall {
     const char* name;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "frame/Betraege.h"
+#include "platform/Direktzugriff.h"
 #include "posting/AutomatikArten.h"
 #include "store/Buchhaltung.h"
+#include "store/Satzdatei.h"
 #include "support/BuchungsBeispiel.h"
 #include "support/SkriptOberflaeche.h"
 #include "views/Buchungsaenderung.h"
@@ -228,6 +230,39 @@ TEST(AutomatikTest, ABaseThatCannotBeLinkedLosesItsAutomaticPostingAgain) {
   // is never followed from the base.
   EXPECT_EQ(VerknuepfteSteuerbuchung(bu.b, 1), 0);
   EXPECT_EQ(BasisDerSteuerbuchung(bu.b, 2), 0);
+  EXPECT_EQ(bu.ui.Probleme(), "");
+}
+
+// A posting file in memory whose `fehlerBei`-th write (from 0) fails, once.
+class EinSchreibfehler final : public Direktzugriff {
+ public:
+  EinSchreibfehler(std::string inhalt, int fehlerBei) : datei_(std::move(inhalt)), fehlerBei_(fehlerBei) {}
+  bool Lesen(std::uint64_t position, std::span<char> ziel) override { return datei_.Lesen(position, ziel); }
+  bool Schreiben(std::uint64_t position, std::span<const char> daten) override {
+    return versuche_++ != fehlerBei_ && datei_.Schreiben(position, daten);
+  }
+  std::optional<std::uint64_t> Laenge() override { return datei_.Laenge(); }
+  bool Sichern() override { return true; }
+  std::string Fehler() const override { return "TEST.TRA: No space left on device"; }
+
+ private:
+  SpeicherDatei datei_;
+  int fehlerBei_;
+  int versuche_ = 0;
+};
+
+TEST(AutomatikTest, WhenOnlyTheBaseLinkFailsTheAutomaticPostingIsTakenAwayAgain) {
+  Buecher bu({});
+  bu.b.buchungsdatei = std::make_unique<Buchungsdatei>(std::make_unique<Satzdatei>(
+      std::make_unique<EinSchreibfehler>(Roh(100'0000, Bank, Umsatz).Neu(), 1), BuchungsSatzLaenge));
+  ASSERT_TRUE(IndexAufbauen(bu.b, bu.ui, bu.texte));
+  const int v = bu.Vorlage(VorlageMwSt, "-7.7%", "4000", {8000});
+  bu.ui.ErwarteMeldung("No space left");
+  EXPECT_EQ(AutomatikSchreiben(bu.b, v, 1, false, bu.ui, bu.texte), 0);
+  EXPECT_FALSE(bu.Lebt(2));
+  EXPECT_EQ(bu.Gelesen(2).datum, 0);
+  EXPECT_EQ(bu.Gelesen(1).steuerVerweis, 0);
+  EXPECT_TRUE(bu.b.KontoSaldo(Kreditor).IstNull());
   EXPECT_EQ(bu.ui.Probleme(), "");
 }
 

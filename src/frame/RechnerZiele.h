@@ -26,7 +26,8 @@ struct RechnerZiel {
 
 class RechnerZiele {
  public:
-  // A second registration under a name replaces the first.
+  // A second registration under a name replaces the first. A window takes
+  // its entry out when it goes.
   void Eintragen(std::string fenster, RechnerZiel ziel);
   void Austragen(std::string_view fenster);
   // Null when the window has no field for the calculator.

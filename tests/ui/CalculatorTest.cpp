@@ -35,7 +35,7 @@ class CalculatorTest : public QObject {
       ziel.lesen = [this] { return betrag->text().toStdString(); };
       ziel.schreiben = [this](const std::string& text) { betrag->setText(QString::fromStdString(text)); };
       ziel.zurueck = [this] { ++zurueck; };
-      programm.Rechnerfelder().Eintragen(name, ziel);
+      RechnerFeldEintragen(programm, &fenster, ziel);
       HilfeTastenFilter::Installieren(&fenster, programm, 0);
     }
     void Aktivieren() {
@@ -112,6 +112,15 @@ class CalculatorTest : public QObject {
     QCOMPARE(rechner.result(), int(QDialog::Accepted));
     QCOMPARE(buchen.zurueck, 1);
     QCOMPARE(plan.betrag->text(), QString());
+
+    // A window that goes takes its field out.
+    {
+      QWidget kurz;
+      kurz.setObjectName("StaBuDefForm");
+      RechnerFeldEintragen(u.programm, &kurz, RechnerZiel{});
+      QVERIFY(u.programm.Rechnerfelder().Suchen("StaBuDefForm"));
+    }
+    QVERIFY(!u.programm.Rechnerfelder().Suchen("StaBuDefForm"));
 
     // Focus in a window without a field: nothing to take over.
     fremd.show();

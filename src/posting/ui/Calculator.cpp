@@ -170,6 +170,12 @@ std::string RechnerZielBestimmen(Programm& programm) {
   return {};
 }
 
+void RechnerFeldEintragen(Programm& programm, QWidget* fenster, RechnerZiel ziel) {
+  const std::string name = fenster->objectName().toStdString();
+  programm.Rechnerfelder().Eintragen(name, std::move(ziel));
+  QObject::connect(fenster, &QObject::destroyed, [&programm, name] { programm.Rechnerfelder().Austragen(name); });
+}
+
 void CalculatorEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung) {
   hauptfenster.FensterEintragen("Calculator", [&programm, &sitzung](QWidget* eltern) {
     const int darstellung = sitzung.Offen() ? sitzung.Offene().betragsDarstellung : 0;

@@ -42,6 +42,10 @@ class Calculator : public QDialog {
 // it has a field registered, else none.
 std::string RechnerZielBestimmen(Programm& programm);
 
+// Registers `fenster`'s amount field for the calculator under the window's
+// object name, for as long as the window lives.
+void RechnerFeldEintragen(Programm& programm, QWidget* fenster, RechnerZiel ziel);
+
 // Registers the window as "Calculator" (toolbar button 8, the menu entry
 // Optionen_Taschenrechner, F4 and the windows' calculator buttons).
 void CalculatorEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung);

@@ -1,7 +1,8 @@
 // Timings of the largest accounting at 10 % and 100 % of its posting
 // capacity: the first opening (reading, the exchange rules written back,
 // index build and sort), `balances` over all accounts (opening and the list
-// of balances) and one full account walk. Each benchmark reports the peak
+// of balances), one full account walk, and entering one posting into the
+// largest accounting that takes one more. Each benchmark reports the peak
 // memory of its process (scripts/bench runs each in a process of its own).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -15,6 +16,7 @@
 #include "GrossBuchhaltung.h"
 #include "frame/Programm.h"
 #include "platform/Dateien.h"
+#include "posting/BuchenModell.h"
 #include "store/Buchhaltung.h"
 #include "store/BuchhaltungOeffnen.h"
 #include "store/Satzdatei.h"
@@ -52,15 +54,16 @@ class Umgebung {
     fs::remove_all(wurzel_, fehler);
   }
 
-  Bestand& Holen(int prozent) {
-    Bestand& b = bestaende_[prozent];
+  Bestand& Holen(int prozent) { return HolenAnzahl(MaxBuchungen * prozent / 100); }
+  // The accounting with `anzahl` posting records.
+  Bestand& HolenAnzahl(int anzahl) {
+    Bestand& b = bestaende_[anzahl];
     if (b.programm) return b;
-    const fs::path verzeichnis = wurzel_ / std::to_string(prozent);
+    const fs::path verzeichnis = wurzel_ / std::to_string(anzahl);
     fs::create_directories(verzeichnis);
     b.programm = std::make_unique<Programm>(
         ui_, uhr_, Maschinenfakten{verzeichnis, TempVerzeichnis(), {".", "dd.MM.yy", ",", "."}, 1.0f});
-    if (!GrossBuchhaltungSchreiben(*b.programm, verzeichnis, Name, MaxBuchungen * prozent / 100, b.bestand))
-      std::exit(1);
+    if (!GrossBuchhaltungSchreiben(*b.programm, verzeichnis, Name, anzahl, b.bestand)) std::exit(1);
     b.struktur = *DateiLesen(b.Pfad(".kal"));
     b.buchungen = *DateiLesen(b.Pfad(".TRA"));
     return b;
@@ -174,9 +177,45 @@ void Kontenlauf(benchmark::State& state) {
   Zaehler(state, bestand.bestand);
 }
 
+// VerbuchenButton in the largest accounting that still takes a posting
+// (32,699 records): the check, the exchange rule, the record written to
+// the posting file, its two index entries and the two balances, and the
+// search for an automatic posting. The accounting is opened afresh before
+// every posting, outside the timing.
+void Verbuchen(benchmark::State& state) {
+  Umgebung& welt = Welt();
+  const Bestand& bestand = welt.HolenAnzahl(MaxBuchungen - 1);
+  Programm& programm = *bestand.programm;
+  for (auto _ : state) {
+    state.PauseTiming();
+    welt.Zuruecksetzen(bestand);
+    auto b = std::make_unique<Buchhaltung>();
+    Oeffnen(programm, *b);
+    auto fenster = std::make_unique<BuchenModell>(programm, *b);
+    fenster->Aktivieren();
+    fenster->Eingeben(BuchenFeld::Datum, "15.3");
+    fenster->Eingeben(BuchenFeld::Betrag, "1234,56");
+    fenster->Eingeben(BuchenFeld::Kto, "100500");  // an expense: exchanged with the asset
+    fenster->Eingeben(BuchenFeld::Gkto, "100002");
+    fenster->Eingeben(BuchenFeld::Buchungstext, "Material");
+    state.ResumeTiming();
+    fenster->Verbuchen();
+    state.PauseTiming();
+    if (b->anzahlBuchungen != MaxBuchungen) {
+      std::cerr << "kalvio-bench: the posting was not written\n";
+      std::exit(1);
+    }
+    fenster.reset();
+    b.reset();
+    state.ResumeTiming();
+  }
+  Zaehler(state, bestand.bestand);
+}
+
 BENCHMARK(ErstesOeffnen)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Salden)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Kontenlauf)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Verbuchen)->Iterations(200)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 }  // namespace kalvio

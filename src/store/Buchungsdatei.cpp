@@ -1,5 +1,7 @@
 #include "store/Buchungsdatei.h"
 
+#include <algorithm>
+
 #include "frame/Meldungen.h"
 #include "store/DatendateiTexte.h"
 
@@ -39,7 +41,9 @@ bool Buchungsdatei::Laden(Oberflaeche& ui, const Texte& texte) {
     return false;
   }
   const BuchungsdateiBefund umfang = Umfang(inhalt);
-  saetze_.reserve(static_cast<std::size_t>(umfang.anzahlBuchungen));
+  // Room for the postings of a session: the first new posting must not copy
+  // the whole mirror.
+  saetze_.reserve(static_cast<std::size_t>(std::min(umfang.anzahlBuchungen + 1024, MaxBuchungen)));
   for (int nr = 1; nr <= umfang.anzahlBuchungen; ++nr) {
     saetze_.push_back(BuchungsSatzLesen(SatzBytes(inhalt, nr)));
     BuchungsSatz& satz = saetze_.back();

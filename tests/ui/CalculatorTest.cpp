@@ -5,7 +5,9 @@
 #include <QtTest>
 
 #include "frame/ui/HilfeTastenFilter.h"
+#include "frame/ui/MainMenu.h"
 #include "posting/ui/Calculator.h"
+#include "store/Sitzung.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"
 
@@ -127,6 +129,27 @@ class CalculatorTest : public QObject {
     fremd.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&fremd));
     QCOMPARE(QString::fromStdString(RechnerZielBestimmen(u.programm)), QString());
+  }
+
+  void openedByNameFromTheRegistry() {
+    Umgebung u;
+    Sitzung sitzung(u.programm);
+    MainMenu hauptfenster(u.programm);
+    CalculatorEintragen(hauptfenster, u.programm, sitzung);
+    Aufrufer buchen(u.programm, "Buchen_Form");
+    buchen.betrag->setText("40");
+    buchen.Aktivieren();
+    QString titel;
+    QTimer::singleShot(0, [&titel] {
+      QWidget* rechner = QApplication::activeModalWidget();
+      if (!rechner) return;
+      titel = rechner->objectName();
+      QTest::keyClicks(Kind<QPushButton>(*rechner, "Operator_4"), "+2=");
+      QTest::mouseClick(Kind<QPushButton>(*rechner, "TakeOver"), Qt::LeftButton);
+    });
+    QVERIFY(u.programm.FensterZeigen({"Calculator", true}));
+    QCOMPARE(titel, QString("Calculator"));
+    QCOMPARE(buchen.betrag->text(), QString("42,00"));
   }
 };
 

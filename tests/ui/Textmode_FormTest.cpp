@@ -3,7 +3,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "frame/ui/MainMenu.h"
 #include "posting/ui/Textmode_Form.h"
+#include "store/Sitzung.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"
 
@@ -56,6 +58,21 @@ class Textmode_FormTest : public QObject {
     QCOMPARE(u.b.textFakultativ, 1);
     QCOMPARE(u.b.belegnummerFeld, 1);
     QCOMPARE(u.b.ueberschreibModus, 0);
+  }
+
+  void openedByNameForTheOpenAccounting() {
+    Umgebung u;
+    Sitzung sitzung(u.programm);
+    MainMenu hauptfenster(u.programm);
+    TextmodeFormEintragen(hauptfenster, u.programm, sitzung);
+    QTimer::singleShot(0, [] {
+      QWidget* fenster = QApplication::activeModalWidget();
+      if (!fenster || fenster->objectName() != "Textmode_Form") return;
+      QTest::mouseClick(Option(*fenster, 2), Qt::LeftButton);
+      QTest::mouseClick(fenster->findChild<QPushButton*>("OK"), Qt::LeftButton);
+    });
+    QVERIFY(u.programm.FensterZeigen({"Textmode_Form", true}));
+    QCOMPARE(sitzung.Offene().ueberschreibModus, 1);
   }
 };
 

@@ -22,9 +22,12 @@ std::string Zeichen(double wert, std::chars_format art) {
   return fehler == std::errc() ? std::string(puffer, ende) : std::string("0");
 }
 
-// A field's text as a number in the regional format: thousands separators
-// allowed, any number of decimals (a rate may have more than an amount).
+// A field's text as a number in the regional format, with all its decimals
+// (a rate may have more than an amount).
 std::optional<double> RegionalZahl(std::string_view text, const Zahlformat& format) {
+  // The regional reading decides what is a number (thousands in groups of
+  // three); the digits are then read again without its four-decimal limit.
+  if (!RegionalLesen(text, format)) return std::nullopt;
   std::string klar;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (!format.dezimal.empty() && text.substr(i, format.dezimal.size()) == format.dezimal) {
@@ -36,7 +39,7 @@ std::optional<double> RegionalZahl(std::string_view text, const Zahlformat& form
       klar += text[i];
     }
   }
-  if (klar.empty() || klar.find_first_of("eEnNiI") != std::string::npos) return std::nullopt;
+  if (klar.empty()) return std::nullopt;
   double wert = 0;
   const char* anfang = klar.data() + (klar.front() == '+' ? 1 : 0);
   const auto [ende, fehler] = std::from_chars(anfang, klar.data() + klar.size(), wert);

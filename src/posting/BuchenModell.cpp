@@ -302,6 +302,14 @@ KontenlisteFolge BuchenModell::KontoUebernehmen(const KontoUebergabe& konto) {
   return folge;
 }
 
+void BuchenModell::KontenlisteKlick() {
+  if (!KontenlisteAktiv()) return;
+  verlassen_ = fokus_;
+  programm_.ausgabe.kontenlisteZiel = KontenlisteZielBuchungsformular;
+  programm_.ausgabe.kontenlisteModus = fokus_ == BuchenFeld::Kto ? "Kto" : "GKto";
+  programm_.Fenster().Zeigen({"Kontenliste_Form", aufrufer_ != AufruferMainMenu});
+}
+
 void BuchenModell::Memo() {
   MemoAufruf aufruf;
   aufruf.aufrufer = MemoVonBuchungsformular;

@@ -33,6 +33,25 @@ inline constexpr TextId TextUeberschreiben = 287;
 inline constexpr TextId TextEinfuegen = 288;
 inline constexpr TextId TextKontoEroeffnen = 290;
 inline constexpr TextId TextGegenkontoEroeffnen = 291;
+inline constexpr TextId TextBetragLabel = 263;  // 263 to 266: amount, K1, K2, text
+inline constexpr TextId TextSammelbetrag = 262;
+inline constexpr TextId TextAbbrechen = 255;
+inline constexpr TextId TextFremdwaehrung = 257;
+inline constexpr TextId TextKurs = 258;
+inline constexpr TextId TextNr = 267;
+inline constexpr TextId TextLoeschen = 269;
+inline constexpr TextId TextBelegnummer = 273;
+inline constexpr TextId TextVerbuchen = 274;
+inline constexpr TextId TextMemo = 275;
+// Texts of our own: the captions of the buttons without one in the table.
+inline constexpr TextId TextAendernKnopf = 1541;
+inline constexpr TextId TextKopierenKnopf = 1542;
+inline constexpr TextId TextStartSaBu = 1543;
+inline constexpr TextId TextEndSaBu = 1544;
+inline constexpr TextId TextStandardKnopf = 1545;
+inline constexpr TextId TextRechnerKnopf = 1546;
+inline constexpr TextId TextKontenlisteKnopf = 1547;
+inline constexpr TextId TextHilfeButton = 30;
 inline constexpr int HilfeKontextBuchen = 4;
 
 // The window names the posting window knows.
@@ -81,6 +100,8 @@ class BuchenModell {
   bool SammelbetragSichtbar() const { return sammelSichtbar_; }
   std::string label11;  // Sammelbetrag
   std::string Label12() const;
+  // A caption or label text in the display language.
+  std::string Text(TextId id) const { return programm_.LadeText(id); }
   bool WaehrungsknopfSichtbar() const { return !b_.waehrungen.empty(); }
   bool WaehrungSichtbar() const { return waehrungSichtbar_; }
   std::string lblCurrency, kurs;
@@ -136,6 +157,9 @@ class BuchenModell {
   void Loeschen();
   void Waehrung();  // cmdCurrency
   void Memo();
+  // Kontenliste_Button: the account list for K1 or K2, beside the window
+  // when it was opened from the main window, else modal.
+  void KontenlisteKlick();
   void Hilfe() { programm_.ZeigeHilfe(HilfeKontextBuchen); }
 
   // The account list hands over an account (KontenlisteZiel "Buchungsformular").

@@ -1,0 +1,359 @@
+#include "posting/ui/Buchen_Form.h"
+
+#include <QAbstractTableModel>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "frame/ui/HilfeTastenFilter.h"
+#include "frame/ui/MainMenu.h"
+#include "store/Sitzung.h"
+
+namespace kalvio {
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+int Twips(const QWidget* w, int twips) { return twips * w->logicalDpiX() / 1440; }
+
+}  // namespace
+
+// Grid1: the rows of the model's list, seven columns.
+class BuchungsTabelle : public QAbstractTableModel {
+ public:
+  BuchungsTabelle(const BuchenModell& modell, const Texte& texte, QObject* eltern)
+      : QAbstractTableModel(eltern), modell_(modell) {
+    for (int s = 0; s < ListenSpalten; ++s) kopf_.push_back(Q(texte(TextSpalteDatum + s)));
+  }
+  int rowCount(const QModelIndex& eltern = {}) const override {
+    return eltern.isValid() ? 0 : modell_.Liste().Anzahl();
+  }
+  int columnCount(const QModelIndex& eltern = {}) const override { return eltern.isValid() ? 0 : ListenSpalten; }
+  QVariant data(const QModelIndex& index, int rolle) const override {
+    if (!index.isValid()) return {};
+    if (rolle == Qt::TextAlignmentRole)
+      return index.column() == 1 || index.column() == 6 ? int(Qt::AlignRight | Qt::AlignVCenter)
+                                                        : int(Qt::AlignLeft | Qt::AlignVCenter);
+    if (rolle != Qt::DisplayRole) return {};
+    const auto zellen = modell_.Liste().Zeilen()[static_cast<std::size_t>(index.row())].Zellen();
+    return Q(zellen[static_cast<std::size_t>(index.column())]);
+  }
+  QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle) const override {
+    if (richtung == Qt::Horizontal && rolle == Qt::DisplayRole && abschnitt >= 0 && abschnitt < ListenSpalten)
+      return kopf_[abschnitt];
+    return {};
+  }
+  void Neu() {
+    beginResetModel();
+    endResetModel();
+  }
+
+ private:
+  const BuchenModell& modell_;
+  QStringList kopf_;
+};
+
+Buchen_Form::Buchen_Form(Programm& programm, Buchhaltung& buchhaltung, BuchenHaken haken, QWidget* eltern)
+    : QWidget(eltern), modell_(programm, buchhaltung, [&] {
+        QPointer<Buchen_Form> zeiger(this);
+        haken.verbergen = [zeiger] {
+          if (!zeiger) return;
+          if (auto* rahmen = qobject_cast<QMdiSubWindow*>(zeiger->parentWidget())) rahmen->hide();
+          zeiger->hide();
+        };
+        return std::move(haken);
+      }()) {
+  setObjectName("Buchen_Form");
+  const Texte& t = programm.Sprache();
+  auto label = [this](const std::string& text, const char* name) {
+    auto* l = new QLabel(Q(text), this);
+    l->setObjectName(name);
+    return l;
+  };
+  label1_ = label(modell_.label1, "Label1");
+  auto* datum = FeldBauen(BuchenFeld::Datum, "Datum", 5);
+  auto* betrag = FeldBauen(BuchenFeld::Betrag, "Betrag", 14);
+  auto* kto = FeldBauen(BuchenFeld::Kto, "Kto", 6);
+  auto* gkto = FeldBauen(BuchenFeld::Gkto, "Gkto", 6);
+  auto* text = FeldBauen(BuchenFeld::Buchungstext, "Buchungstext", 30);
+  auto* beleg = FeldBauen(BuchenFeld::BenutzerNrBox, "BenutzerNrBox", 5);
+  auto* fremd = FeldBauen(BuchenFeld::FremdBetrag, "txtboxFremdBetrag", 14);
+  auto* kurs = FeldBauen(BuchenFeld::Kurs, "txtboxExchRate", 10);
+  nummer_ = new QLineEdit(this);
+  nummer_->setObjectName("Nummer");
+  nummer_->setEnabled(false);
+  label8_ = label({}, "Label8");
+  saldoK1_ = label({}, "SaldoK1");
+  label9_ = label({}, "Label9");
+  saldoK2_ = label({}, "SaldoK2");
+  label10_ = label(t(TextSammelbetrag), "Label10");
+  label11_ = label({}, "Label11");
+  label12_ = label({}, "Label12");
+  benutzerNrLabel_ = label(t(TextBelegnummer), "BenutzerNrLabel");
+  lblCurrency_ = label({}, "lblCurrency");
+  lbKurs_ = label(t(TextKurs), "lbKurs");
+  for (QLabel* l : {saldoK1_, saldoK2_, label11_}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  const int feldBreite = Twips(this, 1300);
+  datum->setFixedWidth(Twips(this, 800));
+  for (QLineEdit* f : {betrag, fremd}) f->setFixedWidth(Twips(this, 1800));
+  for (QLineEdit* f : {kto, gkto, beleg, nummer_}) f->setFixedWidth(Twips(this, 900));
+  kurs->setFixedWidth(feldBreite);
+  text->setFixedWidth(Twips(this, 2900) + 8);
+
+  auto* eingabe = new QGridLayout;
+  eingabe->addWidget(label8_, 0, 2, 1, 2);
+  eingabe->addWidget(saldoK1_, 1, 2, 1, 2);
+  eingabe->addWidget(label9_, 0, 4, 1, 2);
+  eingabe->addWidget(saldoK2_, 1, 4, 1, 2);
+  eingabe->addWidget(label1_, 2, 0);
+  eingabe->addWidget(label(t(TextBetragLabel), "Label2"), 2, 1);
+  eingabe->addWidget(label(t(TextBetragLabel + 1), "Label3"), 2, 2);
+  eingabe->addWidget(label(t(TextBetragLabel + 2), "Label4"), 2, 3);
+  eingabe->addWidget(label(t(TextBetragLabel + 3), "Label5"), 2, 4);
+  eingabe->addWidget(label(t(TextNr), "Label6"), 2, 5);
+  eingabe->addWidget(datum, 3, 0);
+  eingabe->addWidget(betrag, 3, 1);
+  eingabe->addWidget(kto, 3, 2);
+  eingabe->addWidget(gkto, 3, 3);
+  eingabe->addWidget(text, 3, 4);
+  eingabe->addWidget(nummer_, 3, 5);
+  eingabe->addWidget(benutzerNrLabel_, 2, 6);
+  eingabe->addWidget(beleg, 3, 6);
+  eingabe->addWidget(lblCurrency_, 4, 0);
+  eingabe->addWidget(fremd, 4, 1);
+  eingabe->addWidget(lbKurs_, 4, 2);
+  eingabe->addWidget(kurs, 4, 3);
+  eingabe->addWidget(label10_, 5, 0, 1, 2);
+  eingabe->addWidget(label11_, 5, 1);
+  eingabe->addWidget(label12_, 5, 6);
+  eingabe->setColumnStretch(7, 1);
+
+  auto* knoepfe = new QHBoxLayout;
+  knoepfe->addWidget(KnopfBauen("VerbuchenButton", TextVerbuchen, &BuchenModell::Verbuchen));
+  knoepfe->addWidget(KnopfBauen("Abbr_Button", TextAbbrechen, &BuchenModell::Abbrechen));
+  knoepfe->addWidget(KnopfBauen("cmdCurrency", TextFremdwaehrung, &BuchenModell::Waehrung));
+  knoepfe->addWidget(KnopfBauen("StartSaBu", TextStartSaBu, &BuchenModell::StartSaBu));
+  knoepfe->addWidget(KnopfBauen("EndSaBu", TextEndSaBu, &BuchenModell::EndSaBu));
+  knoepfe->addWidget(KnopfBauen("Memo", TextMemo, &BuchenModell::Memo));
+  knoepfe->addWidget(KnopfBauen("StandardButton", TextStandardKnopf, nullptr));
+  knoepfe->addWidget(KnopfBauen("Rechner_Button", TextRechnerKnopf, nullptr));
+  knoepfe->addWidget(KnopfBauen("Kontenliste_Button", TextKontenlisteKnopf, nullptr));
+  auto* listenKnoepfe = new QHBoxLayout;
+  listenKnoepfe->addWidget(KnopfBauen("Aendern", TextAendernKnopf, &BuchenModell::Aendern));
+  listenKnoepfe->addWidget(KnopfBauen("Kopieren", TextKopierenKnopf, &BuchenModell::Kopieren));
+  listenKnoepfe->addWidget(KnopfBauen("Löschen", TextLoeschen, &BuchenModell::Loeschen));
+  listenKnoepfe->addStretch();
+  listenKnoepfe->addWidget(KnopfBauen("Help", TextHilfeButton, &BuchenModell::Hilfe));
+  connect(knoepfe_["Rechner_Button"], &QPushButton::clicked, this,
+          [&programm] { programm.HilfeTasten(TasteF4, HilfeKontextBuchen); });
+  // The two buttons serve the field that has the focus: they take none.
+  knoepfe_["Rechner_Button"]->setFocusPolicy(Qt::NoFocus);
+  knoepfe_["Kontenliste_Button"]->setFocusPolicy(Qt::NoFocus);
+  connect(knoepfe_["Kontenliste_Button"], &QPushButton::clicked, this,
+          [this] { Ausfuehren([this] { modell_.KontenlisteKlick(); }); });
+
+  tabelle_ = new BuchungsTabelle(modell_, t, this);
+  grid1_ = new QTableView(this);
+  grid1_->setObjectName("Grid1");
+  grid1_->setModel(tabelle_);
+  grid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid1_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid1_->verticalHeader()->hide();
+  grid1_->setFocusPolicy(Qt::ClickFocus);
+  const int breiten[] = {1060, 1800, 840, 840, 2900, 200, 800};
+  int gesamt = 0;
+  for (int s = 0; s < ListenSpalten; ++s) {
+    grid1_->setColumnWidth(s, Twips(this, breiten[s]));
+    gesamt += Twips(this, breiten[s]);
+  }
+  grid1_->setMinimumWidth(gesamt + 24);
+  connect(grid1_, &QTableView::clicked, this,
+          [this](const QModelIndex& i) { Ausfuehren([this, i] { modell_.ZeileWaehlen(i.row()); }); });
+  connect(grid1_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+    Ausfuehren([this, i] {
+      modell_.ZeileWaehlen(i.row());
+      modell_.Aendern();
+    });
+  });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(eingabe);
+  layout->addLayout(knoepfe);
+  layout->addLayout(listenKnoepfe);
+  layout->addWidget(grid1_);
+  HilfeTastenFilter::Installieren(this, programm, HilfeKontextBuchen);
+  setFixedHeight(Twips(this, 5025));
+  Anwenden();
+}
+
+QLineEdit* Buchen_Form::FeldBauen(BuchenFeld feld, const char* name, int laenge) {
+  auto* f = new QLineEdit(this);
+  f->setObjectName(name);
+  f->setMaxLength(laenge);
+  f->installEventFilter(this);
+  felder_[feld] = f;
+  connect(f, &QLineEdit::textEdited, this, [this, f, feld](const QString& text) {
+    if (anwenden_) return;
+    const QString gefiltert = Q(modell_.Eingeben(feld, text.toStdString()));
+    if (gefiltert != text) {
+      const int cursor = f->cursorPosition();
+      f->setText(gefiltert);
+      f->setCursorPosition(std::min(cursor, int(gefiltert.size())));
+    }
+    if (feld == BuchenFeld::FremdBetrag || feld == BuchenFeld::Kurs) Anwenden();
+  });
+  return f;
+}
+
+QPushButton* Buchen_Form::KnopfBauen(const char* name, TextId text, void (BuchenModell::*aktion)()) {
+  auto* k = new QPushButton(Q(modell_.Text(text)), this);
+  k->setObjectName(QString::fromUtf8(name));
+  k->setAutoDefault(false);
+  k->installEventFilter(this);
+  knoepfe_[name] = k;
+  if (aktion != nullptr)
+    connect(k, &QPushButton::clicked, this, [this, aktion] { Ausfuehren([this, aktion] { (modell_.*aktion)(); }); });
+  return k;
+}
+
+QLineEdit* Buchen_Form::Feld(BuchenFeld feld) const {
+  const auto it = felder_.find(feld);
+  return it == felder_.end() ? nullptr : it->second;
+}
+
+void Buchen_Form::Ausfuehren(const std::function<void()>& aktion) {
+  aktion();
+  Anwenden();
+}
+
+void Buchen_Form::Anwenden() {
+  anwenden_ = true;
+  setWindowTitle(Q(modell_.Caption()));
+  const BuchungsTexte& t = modell_.Felder();
+  const std::pair<BuchenFeld, const std::string*> texte[] = {{BuchenFeld::Datum, &t.datum},
+                                                             {BuchenFeld::Betrag, &t.betrag},
+                                                             {BuchenFeld::Kto, &t.konto},
+                                                             {BuchenFeld::Gkto, &t.gegenkonto},
+                                                             {BuchenFeld::Buchungstext, &t.text},
+                                                             {BuchenFeld::BenutzerNrBox, &t.belegnummer},
+                                                             {BuchenFeld::FremdBetrag, &t.fremdbetrag},
+                                                             {BuchenFeld::Kurs, &modell_.kurs}};
+  for (const auto& [feld, wert] : texte) {
+    QLineEdit* f = Feld(feld);
+    if (f->text() != Q(*wert)) f->setText(Q(*wert));
+  }
+  nummer_->setText(Q(modell_.Nummer()));
+  label8_->setText(Q(modell_.label8));
+  saldoK1_->setText(Q(modell_.saldoK1));
+  label9_->setText(Q(modell_.label9));
+  saldoK2_->setText(Q(modell_.saldoK2));
+  label10_->setVisible(modell_.SammelbetragSichtbar());
+  label11_->setVisible(modell_.SammelbetragSichtbar());
+  label11_->setText(Q(modell_.label11));
+  label12_->setText(Q(modell_.Label12()));
+  lblCurrency_->setText(Q(modell_.lblCurrency));
+  const bool waehrung = modell_.WaehrungSichtbar();
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{Feld(BuchenFeld::FremdBetrag), Feld(BuchenFeld::Kurs), lblCurrency_, lbKurs_})
+    w->setVisible(waehrung);
+  Feld(BuchenFeld::Betrag)->setEnabled(modell_.BetragAktiv());
+  Feld(BuchenFeld::Buchungstext)->setEnabled(modell_.TextAktiv());
+  Feld(BuchenFeld::BenutzerNrBox)->setVisible(modell_.BelegfeldSichtbar());
+  benutzerNrLabel_->setVisible(modell_.BelegfeldSichtbar());
+  knoepfe_["cmdCurrency"]->setVisible(modell_.WaehrungsknopfSichtbar());
+  knoepfe_["StartSaBu"]->setEnabled(modell_.StartSaBuAktiv());
+  knoepfe_["EndSaBu"]->setEnabled(modell_.EndSaBuAktiv());
+  knoepfe_["Aendern"]->setEnabled(modell_.AendernAktiv());
+  knoepfe_["Kopieren"]->setEnabled(modell_.KopierenAktiv());
+  knoepfe_["Löschen"]->setEnabled(modell_.LoeschenAktiv());
+  knoepfe_["StandardButton"]->setEnabled(modell_.StandardAktiv());
+  knoepfe_["Memo"]->setEnabled(modell_.MemoAktiv());
+  knoepfe_["Kontenliste_Button"]->setEnabled(modell_.KontenlisteAktiv());
+  grid1_->setVisible(modell_.ListeSichtbar());
+  const int zeilen = tabelle_->rowCount();
+  tabelle_->Neu();
+  if (modell_.AktuelleZeile() >= 0) grid1_->selectRow(modell_.AktuelleZeile());
+  if (tabelle_->rowCount() > zeilen) grid1_->scrollToBottom();
+  QWidget* ziel = modell_.Fokus() == BuchenFeld::Verbuchen ? static_cast<QWidget*>(knoepfe_["VerbuchenButton"])
+                                                           : Feld(modell_.Fokus());
+  if (ziel != nullptr && ziel->isEnabled()) ziel->setFocus();
+  anwenden_ = false;
+  if (!modell_.Sichtbar() && isVisible()) {
+    if (auto* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget())) rahmen->hide();
+    hide();
+  }
+}
+
+void Buchen_Form::showEvent(QShowEvent* ereignis) {
+  QWidget::showEvent(ereignis);
+  if (!modell_.Sichtbar()) {
+    modell_.Aktivieren();
+    Anwenden();
+  }
+}
+
+bool Buchen_Form::eventFilter(QObject* objekt, QEvent* ereignis) {
+  BuchenFeld feld = BuchenFeld::Keins;
+  for (const auto& [f, widget] : felder_)
+    if (widget == objekt) feld = f;
+  const bool verbuchen = objekt == knoepfe_["VerbuchenButton"];
+  if (anwenden_) return QWidget::eventFilter(objekt, ereignis);
+  if (ereignis->type() == QEvent::FocusIn && feld != BuchenFeld::Keins) {
+    modell_.Betreten(feld);
+    knoepfe_["Kontenliste_Button"]->setEnabled(modell_.KontenlisteAktiv());
+  } else if (ereignis->type() == QEvent::FocusOut && feld != BuchenFeld::Keins) {
+    modell_.Verlassen(feld);
+    anwenden_ = true;
+    const BuchungsTexte& t = modell_.Felder();
+    if (feld == BuchenFeld::Datum) Feld(feld)->setText(Q(t.datum));
+    label8_->setText(Q(modell_.label8));
+    saldoK1_->setText(Q(modell_.saldoK1));
+    label9_->setText(Q(modell_.label9));
+    saldoK2_->setText(Q(modell_.saldoK2));
+    anwenden_ = false;
+  } else if (ereignis->type() == QEvent::KeyPress) {
+    auto* taste = static_cast<QKeyEvent*>(ereignis);
+    const int k = taste->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+      if (verbuchen || feld != BuchenFeld::Keins) {
+        Ausfuehren([&] { modell_.Enter(verbuchen ? BuchenFeld::Verbuchen : feld); });
+        return true;
+      }
+    } else if (k == Qt::Key_Escape) {
+      Ausfuehren([this] { modell_.Escape(); });
+      return true;
+    } else if (k == Qt::Key_Insert) {
+      Ausfuehren([this] { modell_.EinfuegeTaste(); });
+      return true;
+    } else if ((taste->modifiers() & Qt::ControlModifier) && k >= Qt::Key_A && k <= Qt::Key_Z && k != Qt::Key_C &&
+               k != Qt::Key_V && k != Qt::Key_X) {
+      bool gefunden = false;
+      Ausfuehren([&] { gefunden = modell_.Kurztaste(static_cast<char>('A' + (k - Qt::Key_A))); });
+      if (gefunden) return true;
+    } else if (feld != BuchenFeld::Keins && modell_.Label12() == modell_.Text(TextUeberschreiben) &&
+               !taste->text().isEmpty() && taste->text().at(0).isPrint()) {
+      // Overwrite mode: the typed character replaces the one after the cursor.
+      QLineEdit* f = Feld(feld);
+      if (!f->hasSelectedText() && f->cursorPosition() < f->text().size()) f->setSelection(f->cursorPosition(), 1);
+    }
+  }
+  return QWidget::eventFilter(objekt, ereignis);
+}
+
+void BuchenFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung) {
+  hauptfenster.FensterEintragen("Buchen_Form", [&programm, &sitzung](QWidget* eltern) {
+    return new Buchen_Form(programm, sitzung.Offene(), {}, eltern);
+  });
+}
+
+}  // namespace kalvio

@@ -1,0 +1,133 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+#include "posting/BuchenBeispiel.h"
+#include "posting/ui/Buchen_Form.h"
+#include "support/SkriptOberflaeche.h"
+#include "support/TempVerzeichnis.h"
+
+using namespace kalvio;
+
+class Buchen_FormTest : public QObject {
+  Q_OBJECT
+
+  struct Umgebung {
+    test::TempVerzeichnis dir;
+    test::SkriptOberflaeche ui;
+    FesteUhr uhr{Zeitpunkt{2023, 8, 15}};
+    Programm programm{ui, uhr, Maschinenfakten{dir.Pfad(), dir.Pfad(), {".", "dd.MM.yy", ",", "."}, 1.0f}};
+    Buchhaltung b;
+    Umgebung() {
+      test::BuchenVorbereiten(b);
+      b.belegnummerFeld = 1;
+    }
+    ~Umgebung() { QCOMPARE(QString::fromStdString(ui.Probleme()), QString()); }
+  };
+
+  template <class T>
+  static T* Kind(QWidget& fenster, const char* name) {
+    T* kind = fenster.findChild<T*>(QString::fromUtf8(name));
+    if (!kind) qFatal("no control %s", name);
+    return kind;
+  }
+
+  // Types into the control that has the focus, which must be `name`, and
+  // presses Enter.
+  static void Tippen(QWidget& fenster, const char* name, const QString& text) {
+    QWidget* fokus = QApplication::focusWidget();
+    QVERIFY(fokus != nullptr);
+    QCOMPARE(fokus, Kind<QWidget>(fenster, name));
+    if (!text.isEmpty()) QTest::keyClicks(fokus, text);
+    QTest::keyClick(fokus, Qt::Key_Return);
+  }
+
+ private slots:
+  void hundertBuchungenNurMitDerTastatur() {
+    Umgebung u;
+    Buchen_Form fenster(u.programm, u.b);
+    fenster.show();
+    fenster.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    QCOMPARE(fenster.windowTitle(), QString("Buchungsformular (Hinzufügen)"));
+    QCOMPARE(Kind<QLabel>(fenster, "Label1")->text(), QString("[TT.MM]:"));
+    QCOMPARE(Kind<QLineEdit>(fenster, "Nummer")->text(), QString("1"));
+    QVERIFY(!Kind<QLineEdit>(fenster, "Nummer")->isEnabled());
+    QVERIFY(!Kind<QPushButton>(fenster, "cmdCurrency")->isVisibleTo(&fenster));
+    QVERIFY(Kind<QLineEdit>(fenster, "BenutzerNrBox")->isVisibleTo(&fenster));
+
+    for (int i = 1; i <= 100; ++i) {
+      // The date stays from the posting before; only the first is typed.
+      Tippen(fenster, "Datum", i == 1 ? "5,7" : "");
+      Tippen(fenster, "Betrag", QString::number(i) + ",5");
+      Tippen(fenster, "Kto", i % 2 ? "6000" : "1000");
+      Tippen(fenster, "Gkto", i % 2 ? "2000" : "8000");
+      Tippen(fenster, "Buchungstext", "Buchung " + QString::number(i));
+      Tippen(fenster, "BenutzerNrBox", i == 1 ? "100" : "");
+      Tippen(fenster, "VerbuchenButton", "");
+    }
+    QCOMPARE(u.b.anzahlBuchungen, 100);
+    auto* grid = Kind<QTableView>(fenster, "Grid1");
+    QCOMPARE(grid->model()->rowCount(), 100);
+    QCOMPARE(grid->model()->headerData(2, Qt::Horizontal).toString(), QString("Kto."));
+    // The first: rent against the bank, stored the other way round.
+    QCOMPARE(grid->model()->index(0, 1).data().toString(), QString("-1,50"));
+    QCOMPARE(grid->model()->index(0, 2).data().toString(), QString("2000"));
+    QCOMPARE(grid->model()->index(99, 4).data().toString(), QString("Buchung 100"));
+    QCOMPARE(u.b.buchungsdatei->Satz(100).belegnummer, 199);
+    QCOMPARE(Kind<QLineEdit>(fenster, "Nummer")->text(), QString("101"));
+    QCOMPARE(Kind<QLineEdit>(fenster, "Datum")->text(), QString("5.7"));
+    QCOMPARE(QApplication::focusWidget(), Kind<QWidget>(fenster, "Datum"));
+    // 50 sales of 2.50, 4.50, ... 100.50 on the revenue account.
+    QCOMPARE(u.b.KontoSaldo(test::Umsatz).Roh(), -2575 * 10000LL);
+
+    // A refused posting keeps the fields and puts the focus on the failing one.
+    Tippen(fenster, "Datum", "");
+    Tippen(fenster, "Betrag", "7");
+    Tippen(fenster, "Kto", "1000");
+    Tippen(fenster, "Gkto", "1000");
+    Tippen(fenster, "Buchungstext", "Falsch");
+    Tippen(fenster, "BenutzerNrBox", "");
+    u.ui.ErwarteMeldung("Die Konten dürfen nicht gleich sein!");
+    Tippen(fenster, "VerbuchenButton", "");
+    QCOMPARE(QApplication::focusWidget(), Kind<QWidget>(fenster, "Kto"));
+    QCOMPARE(Kind<QLineEdit>(fenster, "Buchungstext")->text(), QString("Falsch"));
+    QCOMPARE(u.b.anzahlBuchungen, 100);
+
+    // Esc with nothing selected closes the window.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!fenster.isVisible());
+  }
+
+  void screenshot() {
+    Umgebung u;
+    u.b.konten.sammelKontoIndex = test::Kasse;
+    Buchen_Form fenster(u.programm, u.b);
+    fenster.show();
+    BuchenModell& m = fenster.Modell();
+    const char* posten[][5] = {{"3.7", "1200", "6000", "2000", "Miete Juli"},
+                               {"4.7", "350,8", "7000", "1000", "Büromaterial"},
+                               {"6.7", "4800", "3000", "8000", "Rechnung 2023-117"}};
+    for (const auto& p : posten) {
+      m.Eingeben(BuchenFeld::Datum, p[0]);
+      m.Eingeben(BuchenFeld::Betrag, p[1]);
+      m.Eingeben(BuchenFeld::Kto, p[2]);
+      m.Eingeben(BuchenFeld::Gkto, p[3]);
+      m.Eingeben(BuchenFeld::Buchungstext, p[4]);
+      m.Verbuchen();
+    }
+    m.Eingeben(BuchenFeld::Datum, "7.7");
+    m.Eingeben(BuchenFeld::Betrag, "99,9");
+    m.Eingeben(BuchenFeld::Kto, "1000");
+    m.Verlassen(BuchenFeld::Kto);
+    m.Betreten(BuchenFeld::Gkto);
+    fenster.Anwenden();
+    QVERIFY(fenster.grab().save("/tmp/Buchen_Form.png"));
+  }
+};
+
+QTEST_MAIN(Buchen_FormTest)
+#include "Buchen_FormTest.moc"

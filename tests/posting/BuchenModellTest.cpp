@@ -9,6 +9,8 @@
 #include "BuchenBeispiel.h"
 #include "posting/Automatik.h"
 #include "posting/BuchungSchreiben.h"
+#include "posting/MemoDatei.h"
+#include "posting/MemoModell.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"
 
@@ -225,6 +227,55 @@ TEST_F(BuchenModellTest, LoeschenNurNachBestaetigungUndNieZweimal) {
   m.ZeileWaehlen(0);
   m.Loeschen();
   EXPECT_EQ(b.anzahlBuchungen, 1);
+}
+
+TEST(BuchenModell, EinMemoWirdMitSeinerBuchungGeschriebenUndMitIhrVerworfen) {
+  TempVerzeichnis dir;
+  SkriptOberflaeche ui;
+  FesteUhr uhr{Zeitpunkt{2023, 8, 15}};
+  Programm programm{ui, uhr, Maschinenfakten{dir.Pfad(), dir.Pfad(), {".", "dd.MM.yy", ",", "."}, 1.0f}};
+  Buchhaltung b;
+  BuchenVorbereiten(b);
+  b.buchhaltungsPfad = dir.Pfad() / "FIRMA";
+  std::string memoText = "Rechnung folgt";
+  BuchenHaken haken;
+  haken.memoOeffnen = [&](MemoAufruf aufruf) {
+    // The memo window writes into the draft: text and mark.
+    EXPECT_EQ(aufruf.buchungsNr, b.anzahlBuchungen + 1);
+    aufruf.entwurf->aktion = MemoEntwurf::Aktion::Speichern;
+    aufruf.entwurf->text = memoText;
+    aufruf.entwurf->kennzeichen = "O";
+  };
+  BuchenModell m(programm, b, haken);
+  m.Aktivieren();
+  const auto eingeben = [&](const char* text) {
+    m.Eingeben(BuchenFeld::Datum, "5.7");
+    m.Eingeben(BuchenFeld::Betrag, "100");
+    m.Eingeben(BuchenFeld::Kto, "1000");
+    m.Eingeben(BuchenFeld::Gkto, "8000");
+    m.Eingeben(BuchenFeld::Buchungstext, text);
+  };
+  // Typed for a posting that is then cancelled: nothing stays.
+  eingeben("verworfen");
+  m.Memo();
+  m.Abbrechen();
+  m.Aktivieren();
+  eingeben("ohne Memo");
+  m.Verbuchen();
+  EXPECT_EQ(b.buchungsdatei->Satz(1).kennzeichen, ' ');
+  MemoFund fund;
+  std::string fehler;
+  ASSERT_TRUE(MemoLesen(b.buchhaltungsPfad, MemoBezugBuchung(1), fund, fehler));
+  EXPECT_EQ(fund.position, 0u);
+
+  eingeben("mit Memo");
+  m.Memo();
+  m.Verbuchen();
+  EXPECT_EQ(b.buchungsdatei->Satz(2).kennzeichen, 'O');
+  ASSERT_TRUE(MemoLesen(b.buchhaltungsPfad, MemoBezugBuchung(2), fund, fehler));
+  EXPECT_EQ(fund.text, memoText);
+  EXPECT_EQ(m.Liste().Zeilen()[1].kennzeichen, "O");
+  EXPECT_EQ(ui.Probleme(), "");
 }
 
 TEST_F(BuchenModellTest, SammelbuchungSchlaegtDieSummeAllerTeileVor) {

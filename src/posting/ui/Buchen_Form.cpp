@@ -15,6 +15,9 @@
 
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/MainMenu.h"
+#include "posting/MemoModell.h"
+#include "posting/ui/Calculator.h"
+#include "posting/ui/Memo_Form.h"
 #include "store/Sitzung.h"
 
 namespace kalvio {
@@ -64,6 +67,12 @@ class BuchungsTabelle : public QAbstractTableModel {
 Buchen_Form::Buchen_Form(Programm& programm, Buchhaltung& buchhaltung, BuchenHaken haken, QWidget* eltern)
     : QWidget(eltern), modell_(programm, buchhaltung, [&] {
         QPointer<Buchen_Form> zeiger(this);
+        if (!haken.memoOeffnen) {
+          haken.memoOeffnen = [zeiger, &programm, &buchhaltung](MemoAufruf aufruf) {
+            MemoFormZeigen(programm, buchhaltung, std::move(aufruf), zeiger);
+            if (zeiger) zeiger->Anwenden();
+          };
+        }
         haken.verbergen = [zeiger] {
           if (!zeiger) return;
           if (auto* rahmen = qobject_cast<QMdiSubWindow*>(zeiger->parentWidget())) rahmen->hide();
@@ -153,8 +162,18 @@ Buchen_Form::Buchen_Form(Programm& programm, Buchhaltung& buchhaltung, BuchenHak
   listenKnoepfe->addWidget(KnopfBauen("Löschen", TextLoeschen, &BuchenModell::Loeschen));
   listenKnoepfe->addStretch();
   listenKnoepfe->addWidget(KnopfBauen("Help", TextHilfeButton, &BuchenModell::Hilfe));
-  connect(knoepfe_["Rechner_Button"], &QPushButton::clicked, this,
-          [&programm] { programm.HilfeTasten(TasteF4, HilfeKontextBuchen); });
+  connect(knoepfe_["Rechner_Button"], &QPushButton::clicked, this, [this, &programm] {
+    programm.Rechnerfelder().AufruferSetzen(objectName().toStdString());
+    programm.HilfeTasten(TasteF4, HilfeKontextBuchen);
+  });
+  // The calculator serves the amount field (the foreign amount while the
+  // currency fields are shown).
+  const auto rechnerFeld = [this] { return modell_.WaehrungSichtbar() ? BuchenFeld::FremdBetrag : BuchenFeld::Betrag; };
+  RechnerFeldEintragen(
+      programm, this,
+      {[this, rechnerFeld] { return Feld(rechnerFeld())->text().toStdString(); },
+       [this, rechnerFeld](const std::string& wert) { Ausfuehren([&] { modell_.Eingeben(rechnerFeld(), wert); }); },
+       [this] { Ausfuehren([this] { modell_.Aktivieren(true); }); }, false});
   // The two buttons serve the field that has the focus: they take none.
   knoepfe_["Rechner_Button"]->setFocusPolicy(Qt::NoFocus);
   knoepfe_["Kontenliste_Button"]->setFocusPolicy(Qt::NoFocus);

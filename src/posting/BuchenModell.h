@@ -51,6 +51,7 @@ inline constexpr TextId TextEndSaBu = 1544;
 inline constexpr TextId TextStandardKnopf = 1545;
 inline constexpr TextId TextRechnerKnopf = 1546;
 inline constexpr TextId TextKontenlisteKnopf = 1547;
+inline constexpr TextId TextKeinSammelkonto = 735;
 inline constexpr TextId TextHilfeButton = 30;
 inline constexpr int HilfeKontextBuchen = 4;
 

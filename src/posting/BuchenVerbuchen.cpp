@@ -247,7 +247,10 @@ void BuchenModell::Abbrechen() {
 
 void BuchenModell::StartSaBu() {
   const int sammel = b_.konten.sammelKontoIndex;
-  if (!KontenTabelle::IndexGueltig(sammel)) return;
+  if (!KontenTabelle::IndexGueltig(sammel)) {
+    Melden(programm_.Ui(), programm_.Sprache(), programm_.LadeText(TextKeinSammelkonto), 10, Symbol::Information);
+    return;
+  }
   sammel_.Starten();
   sammelDatum_ = felder_.datum;
   felder_.konto = std::to_string(b_.konten[sammel].kontoNr);

@@ -197,6 +197,23 @@ TEST_F(BuchenModellTest, SteuerbuchungFolgtDerBasisBeimLoeschenUndLaesstSichNich
   ASSERT_EQ(m.Liste().Anzahl(), 2);
   EXPECT_EQ(m.Nummer(), "3");
 
+  // Doubling the base's amount rewrites its tax posting (text 292); the
+  // text alone leaves it.
+  m.ZeileWaehlen(0);
+  m.Aendern();
+  m.Eingeben(BuchenFeld::Buchungstext, "Verkauf bar");
+  m.Verbuchen();
+  EXPECT_EQ(Satz(2).betrag.Roh(), -11 * E);
+  m.ZeileWaehlen(0);
+  m.Aendern();
+  m.Eingeben(BuchenFeld::Betrag, "220");
+  ui.ErwarteMeldung("Steuerbuchung wurde angepasst");
+  m.Verbuchen();
+  EXPECT_EQ(Satz(2).betrag.Roh(), -22 * E);
+  EXPECT_EQ(Saldo(Kreditor), -22 * E);
+  EXPECT_EQ(m.Liste().Zeilen()[1].betrag, "-22,00");
+  EXPECT_EQ(b.anzahlBuchungen, 2);
+
   ui.ErwarteMeldung("keine Hauptbuchung");
   m.ZeileWaehlen(1);
   m.Kopieren();
@@ -213,6 +230,30 @@ TEST_F(BuchenModellTest, SteuerbuchungFolgtDerBasisBeimLoeschenUndLaesstSichNich
   EXPECT_EQ(Saldo(Kreditor), 0);
   EXPECT_EQ(m.Liste().Anzahl(), 0);
   EXPECT_EQ(b.buchungsIndex.AnzahlEintraege(), 0);
+}
+
+TEST_F(BuchenModellTest, KurztasteEinerAutomatikbuchungGiltDerLetztenBuchung) {
+  SteuerVorlage();
+  b.buchungsVorlagen[0].verknuepfteKonten.clear();
+  b.buchungsVorlagen[0].vorlageTaste = 'S';
+  // Before any posting there is no base.
+  ui.ErwarteMeldung("keine Hauptbuchung");
+  EXPECT_TRUE(m.Kurztaste('s'));
+  EXPECT_EQ(b.anzahlBuchungen, 0);
+  Buchen("5.7", "50", "2000", "8000", "Verkauf");
+  ASSERT_EQ(b.anzahlBuchungen, 1);
+  EXPECT_TRUE(m.Kurztaste('s'));
+  ASSERT_EQ(b.anzahlBuchungen, 2);
+  EXPECT_EQ(Satz(2).betrag.Roh(), -5 * E);
+  EXPECT_EQ(Satz(1).steuerVerweis, 2);
+  EXPECT_EQ(m.Liste().Anzahl(), 2);
+  EXPECT_FALSE(m.Kurztaste('q'));
+}
+
+TEST_F(BuchenModellTest, OhneSammelkontoKeineSammelbuchung) {
+  ui.ErwarteMeldung("kein Sammelkonto");
+  m.StartSaBu();
+  EXPECT_FALSE(m.Sammelmodus());
 }
 
 TEST_F(BuchenModellTest, LoeschenNurNachBestaetigungUndNieZweimal) {

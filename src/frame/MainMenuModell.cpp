@@ -204,7 +204,9 @@ void MainMenuModell::KnopfDruecken(int nummer) {
       Zeigen("BuchSuchForm", true);
       break;
     case 8:
+      // From the toolbar the calculator serves no field: nothing to take over.
       a.aufrufer = AufruferMainMenu;
+      programm_.Rechnerfelder().AufruferSetzen(AufruferMainMenu);
       Zeigen("Calculator", true);
       break;
     case 9: programm_.ZeigeHilfe(0); break;

@@ -252,6 +252,8 @@ TEST_F(MainMenuModellTest, EntriesSetTheOutputValuesAndOpenTheirWindow) {
   EXPECT_EQ(programm.ausgabe.planungsAnrufer, "MainMenu");
   modell.Knopf(8);
   EXPECT_EQ(programm.ausgabe.aufrufer, "MainMenu");
+  // The toolbar's calculator serves no field, whatever window had it last.
+  EXPECT_EQ(programm.Rechnerfelder().AufruferNehmen(), "MainMenu");
   EXPECT_EQ(ui.ereignisse, (std::vector<std::string>{"sanduhr:an", "sanduhr:aus", "sanduhr:an", "sanduhr:aus"}));
 }
 

@@ -3,6 +3,10 @@
 #include "accounts/ui/Kontenliste_Form.h"
 #include "accounts/ui/Kontenplan_Form.h"
 #include "frame/ui/MainMenu.h"
+#include "posting/ui/AutoBuDef_Form.h"
+#include "posting/ui/Calculator.h"
+#include "posting/ui/Textmode_Form.h"
+#include "posting/ui/VerknuepfForm.h"
 #include "store/Sitzung.h"
 #include "store/ui/Buchperiode_Form.h"
 #include "store/ui/FileForm.h"
@@ -27,6 +31,10 @@ void SitzungAnschliessen(MainMenu& hauptfenster, Programm& programm, Sitzung& si
   KontenplanFormEintragen(hauptfenster, programm, sitzung);
   KontenlisteFormEintragen(hauptfenster, programm, sitzung);
   FrmPathEintragen(hauptfenster, programm, sitzung);
+  AutoBuDefFormEintragen(hauptfenster, programm, sitzung);
+  VerknuepfFormEintragen(hauptfenster, programm, sitzung);
+  CalculatorEintragen(hauptfenster, programm, sitzung);
+  TextmodeFormEintragen(hauptfenster, programm, sitzung);
   hauptfenster.MenueAktualisieren();
 }
 

@@ -2,7 +2,8 @@
 // its refresh after an opening, the password entry of the opening, and the
 // windows that work on the open accounting registered by name: opening
 // ("FileForm", "MandantForm"), password, period ("Buchperiode_Form"), chart
-// ("Kontenplan_Form", "Kontenliste_Form") and backup ("frmPath"). The program does this
+// ("Kontenplan_Form", "Kontenliste_Form"), backup ("frmPath"), the
+// automatic-posting definitions, the calculator and the posting options. The program does this
 // once; window tests do the same.
 #pragma once
 

@@ -88,6 +88,12 @@ class BuchenModell {
   // Another window (account sheet, journal, search, VAT values) opens the
   // window to change or copy posting `nr`; it gets control back afterwards.
   void FremdOeffnen(int nr, bool kopieren, std::string aufrufer);
+  // Before a report window opens from the main window: no change, copy or
+  // call from another window is pending any more.
+  void ZustandZuruecksetzen();
+  // The main window's posting button: the remembered fields cleared, the
+  // caller "MainMenu", no collective posting in progress.
+  void NeuBeginnen();
   // Activate. `zurueck`: the window comes back from a window it opened
   // (chart editor, account list, calculator): the focus returns.
   void Aktivieren(bool zurueck = false);

@@ -217,6 +217,26 @@ void BuchenModell::Laden(int nr, bool kopieren) {
   }
 }
 
+void BuchenModell::ZustandZuruecksetzen() {
+  aendernModus_ = kopierModus_ = aendernImFormular_ = fremdAufruf_ = false;
+  aendernNr_ = 0;
+}
+
+void BuchenModell::NeuBeginnen() {
+  ZustandZuruecksetzen();
+  aufrufer_ = AufruferMainMenu;
+  sammel_.Beenden();
+  sammelSichtbar_ = false;
+  startSaBu_ = true;
+  endSaBu_ = false;
+  zeile_ = -1;
+  aendernKnopf_ = false;
+  WaehrungVerbergen();
+  NeueBuchungVorbereiten();
+  felder_.datum.clear();
+  felder_.belegnummer.clear();
+}
+
 void BuchenModell::Abbrechen() {
   memo_.Leeren();
   if (zeile_ >= 0 || waehrungSichtbar_) {

@@ -250,6 +250,24 @@ TEST_F(BuchenModellTest, KurztasteEinerAutomatikbuchungGiltDerLetztenBuchung) {
   EXPECT_FALSE(m.Kurztaste('q'));
 }
 
+TEST_F(BuchenModellTest, HauptfensterSetztModiUndSammelbuchungZurueck) {
+  b.konten.sammelKontoIndex = Kasse;
+  Buchen("5.7", "100", "1000", "6000", "Miete");
+  m.StartSaBu();
+  m.FremdOeffnen(1, true, "Journal");
+  m.ZustandZuruecksetzen();
+  m.Aktivieren();
+  EXPECT_EQ(m.Caption(), "Buchungsformular (Hinzufügen)");
+  EXPECT_TRUE(m.Sammelmodus());
+  m.NeuBeginnen();
+  m.Aktivieren();
+  EXPECT_FALSE(m.Sammelmodus());
+  EXPECT_TRUE(m.StartSaBuAktiv());
+  EXPECT_EQ(m.Felder().datum, "");
+  EXPECT_EQ(m.Felder().konto, "");
+  EXPECT_EQ(m.Nummer(), "2");
+}
+
 TEST_F(BuchenModellTest, OhneSammelkontoKeineSammelbuchung) {
   ui.ErwarteMeldung("kein Sammelkonto");
   m.StartSaBu();

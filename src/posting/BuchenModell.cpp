@@ -37,12 +37,17 @@ Feldregel Regel(BuchenFeld feld) {
 
 BuchenModell::BuchenModell(Programm& programm, Buchhaltung& buchhaltung, BuchenHaken haken)
     : programm_(programm), b_(buchhaltung), haken_(std::move(haken)) {
-  programm_.KontenlistenZiele().Eintragen(KontenlisteZielBuchungsformular,
-                                          {[this](const KontoUebergabe& konto) { return KontoUebernehmen(konto); },
-                                           [this](const std::string&) {
-                                             Aktivieren(true);
-                                             return KontenlisteFolge::Verbergen;
-                                           }});
+  programm_.KontenlistenZiele().Eintragen(KontenlisteZielBuchungsformular, {[this](const KontoUebergabe& konto) {
+                                                                              const KontenlisteFolge folge =
+                                                                                  KontoUebernehmen(konto);
+                                                                              if (haken_.nachVorne) haken_.nachVorne();
+                                                                              return folge;
+                                                                            },
+                                                                            [this](const std::string&) {
+                                                                              Aktivieren(true);
+                                                                              if (haken_.nachVorne) haken_.nachVorne();
+                                                                              return KontenlisteFolge::Verbergen;
+                                                                            }});
   const Datumsformat format = programm_.DatumsFormat();
   const std::string tt = programm_.LadeText(TextTagKuerzel);
   label1 = format.reihenfolge == "DMY" ? "[" + tt + format.trenner + "MM]:" : "[MM" + format.trenner + tt + "]:";

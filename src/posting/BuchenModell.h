@@ -76,6 +76,10 @@ struct BuchenHaken {
   std::function<void()> verbergen;
   // A posting was written, changed or deleted: open views rebuild.
   std::function<void()> buchungenGeaendert;
+  // The account list handed an account over (or closed): the window shows
+  // the fields as they are now and comes to the front with the focus where
+  // the model put it.
+  std::function<void()> nachVorne;
 };
 
 class BuchenModell {

@@ -102,6 +102,30 @@ class Buchen_FormTest : public QObject {
     QVERIFY(!fenster.isVisible());
   }
 
+  void einKontoAusDerKontenlisteFuelltDasFeldUndDerFokusGehtWeiter() {
+    Umgebung u;
+    Buchen_Form fenster(u.programm, u.b);
+    fenster.show();
+    fenster.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    Tippen(fenster, "Datum", "5,7");
+    Tippen(fenster, "Betrag", "10");
+    QCOMPARE(QApplication::focusWidget(), Kind<QWidget>(fenster, "Kto"));
+    // The list is another window: the field loses the focus, then the
+    // chosen account comes in through the list's receiver.
+    QWidget anderes;
+    anderes.show();
+    anderes.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&anderes));
+    const auto* ziel = u.programm.KontenlistenZiele().Suchen("Buchungsformular");
+    QVERIFY(ziel != nullptr);
+    ziel->uebernehmen({6000, "Miete", "1.000,00", u.programm.ausgabe.kontenlisteModus});
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    QCOMPARE(Kind<QLineEdit>(fenster, "Kto")->text(), QString("6000"));
+    QCOMPARE(Kind<QLabel>(fenster, "Label8")->text(), QString("Miete"));
+    QTRY_COMPARE(QApplication::focusWidget(), Kind<QWidget>(fenster, "Gkto"));
+  }
+
   void screenshot() {
     Umgebung u;
     u.b.konten.sammelKontoIndex = test::Kasse;

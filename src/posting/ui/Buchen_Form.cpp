@@ -7,10 +7,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "frame/ui/HilfeTastenFilter.h"
@@ -77,6 +79,24 @@ Buchen_Form::Buchen_Form(Programm& programm, Buchhaltung& buchhaltung, BuchenHak
           if (!zeiger) return;
           if (auto* rahmen = qobject_cast<QMdiSubWindow*>(zeiger->parentWidget())) rahmen->hide();
           zeiger->hide();
+        };
+        haken.nachVorne = [zeiger] {
+          if (!zeiger) return;
+          // The activation gives the focus back to the field that had it
+          // last (and tells the model so); the field the model chose before
+          // takes it afterwards.
+          const BuchenFeld ziel = zeiger->modell_.Fokus();
+          if (auto* rahmen = qobject_cast<QMdiSubWindow*>(zeiger->parentWidget())) {
+            rahmen->show();
+            if (QMdiArea* flaeche = rahmen->mdiArea()) flaeche->setActiveSubWindow(rahmen);
+          }
+          zeiger->show();
+          zeiger->activateWindow();
+          zeiger->Anwenden();
+          QTimer::singleShot(0, zeiger, [zeiger, ziel] {
+            if (!zeiger) return;
+            if (QLineEdit* feld = zeiger->Feld(ziel); feld && feld->isEnabled()) feld->setFocus();
+          });
         };
         return std::move(haken);
       }()) {

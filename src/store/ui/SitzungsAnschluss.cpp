@@ -4,6 +4,7 @@
 #include "accounts/ui/Kontenplan_Form.h"
 #include "frame/ui/MainMenu.h"
 #include "posting/ui/AutoBuDef_Form.h"
+#include "posting/ui/Buchen_Form.h"
 #include "posting/ui/Calculator.h"
 #include "posting/ui/Textmode_Form.h"
 #include "posting/ui/VerknuepfForm.h"
@@ -31,6 +32,7 @@ void SitzungAnschliessen(MainMenu& hauptfenster, Programm& programm, Sitzung& si
   KontenplanFormEintragen(hauptfenster, programm, sitzung);
   KontenlisteFormEintragen(hauptfenster, programm, sitzung);
   FrmPathEintragen(hauptfenster, programm, sitzung);
+  BuchenFormEintragen(hauptfenster, programm, sitzung);
   AutoBuDefFormEintragen(hauptfenster, programm, sitzung);
   VerknuepfFormEintragen(hauptfenster, programm, sitzung);
   CalculatorEintragen(hauptfenster, programm, sitzung);

@@ -5,8 +5,12 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "frame/ui/MainMenu.h"
 #include "posting/BuchenBeispiel.h"
 #include "posting/ui/Buchen_Form.h"
+#include "store/Sitzung.h"
+#include "store/ui/SitzungsAnschluss.h"
+#include "support/RohSatz.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"
 
@@ -124,6 +128,29 @@ class Buchen_FormTest : public QObject {
     QCOMPARE(Kind<QLineEdit>(fenster, "Kto")->text(), QString("6000"));
     QCOMPARE(Kind<QLabel>(fenster, "Label8")->text(), QString("Miete"));
     QTRY_COMPARE(QApplication::focusWidget(), Kind<QWidget>(fenster, "Gkto"));
+  }
+
+  void einBerichtAusDemHauptfensterBeendetDenAenderungsmodus() {
+    Umgebung u;
+    Sitzung sitzung(u.programm);
+    test::RohBuchung miete;
+    miete.datum = 191;  // 5 July
+    miete.betrag = 1000000;
+    miete.konto1 = 6;
+    miete.konto2 = 2;
+    test::BuchenVorbereiten(sitzung.Offene(), miete.Neu());
+    sitzung.Offene().buchhaltungsPfad = u.dir.Pfad() / "FIRMA";
+    MainMenu hauptfenster(u.programm);
+    SitzungAnschliessen(hauptfenster, u.programm, sitzung);
+    QVERIFY(u.programm.FensterZeigen({"Buchen_Form", false}));
+    auto* fenster = hauptfenster.findChild<Buchen_Form*>("Buchen_Form");
+    QVERIFY(fenster != nullptr);
+    fenster->Modell().FremdOeffnen(1, false, "Journal");
+    QCOMPARE(QString::fromStdString(fenster->Modell().Caption()), QString("Buchungsformular (Aendern)"));
+    // A report entry of the main window resets the posting window's modes.
+    u.ui.ErwarteMeldung("noch nicht");  // the report itself is not there yet
+    hauptfenster.Modell().Eintrag("Drucken_Bilanz_Standard_Eine");
+    QCOMPARE(QString::fromStdString(fenster->Modell().Caption()), QString("Buchungsformular (Hinzufügen)"));
   }
 
   void screenshot() {

@@ -390,8 +390,15 @@ bool Buchen_Form::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 void BuchenFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung) {
-  hauptfenster.FensterEintragen("Buchen_Form", [&programm, &sitzung](QWidget* eltern) {
-    return new Buchen_Form(programm, sitzung.Offene(), {}, eltern);
+  hauptfenster.FensterEintragen("Buchen_Form", [&programm, &sitzung, &hauptfenster](QWidget* eltern) {
+    auto* fenster = new Buchen_Form(programm, sitzung.Offene(), {}, eltern);
+    // A report opened from the main window ends a change, copy or call from
+    // another window that the posting window still holds.
+    QPointer<Buchen_Form> zeiger(fenster);
+    hauptfenster.Modell().haken.buchenZuruecksetzen = [zeiger] {
+      if (zeiger) zeiger->Modell().ZustandZuruecksetzen();
+    };
+    return fenster;
   });
 }
 

@@ -172,6 +172,7 @@ void MainMenuModell::KnopfDruecken(int nummer) {
     case 1: Zeigen("frmPath", true); break;
     case 2:
       // The posting window starts afresh when its caller is the main window.
+      if (haken.buchenNeuBeginnen) haken.buchenNeuBeginnen();
       a.buchungsformularAufrufer = AufruferMainMenu;
       a.kontenlisteZiel = "Buchungsformular";
       a.kontenlisteModus = "x";

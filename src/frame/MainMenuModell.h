@@ -47,6 +47,7 @@ struct MainMenuAnschluesse {
   std::function<void()> dateienSchliessen;             // at the end of the program
   // The posting window and the account list.
   std::function<void()> buchenZuruecksetzen;  // the posting window's modes before a report opens
+  std::function<void()> buchenNeuBeginnen;    // its remembered fields cleared for the posting button
   std::function<void()> aktiviert;            // pending posting mark cleared, account list usable
   // The desktop.
   std::function<bool(const std::filesystem::path&)> dokumentOeffnen;

@@ -279,13 +279,15 @@ TEST_F(MainMenuModellTest, AWindowThatIsNotThereYetGivesOneClearNoteAndLeavesNoT
 TEST_F(MainMenuModellTest, MenusAndToolbarAreOffWhileThePostingWindowIsOpen) {
   Eintragen({"Buchen_Form", "Kontenliste_Form", "BilanzForm"});
   Oeffnen(3);
+  // The posting window forgets its remembered fields before it shows.
+  modell.haken.buchenNeuBeginnen = [this] { protokoll.push_back("neu"); };
   modell.Knopf(2);
-  EXPECT_EQ(protokoll, (std::vector<std::string>{"Kontenliste_Form", "Buchen_Form"}));
+  EXPECT_EQ(protokoll, (std::vector<std::string>{"neu", "Kontenliste_Form", "Buchen_Form"}));
   EXPECT_FALSE(modell.Bild().menuesAktiv);
   EXPECT_FALSE(modell.Benutzbar("Datei_Ende"));
   modell.Knopf(5);
   modell.Eintrag("Ansch_BilErf_Standard_Eine");
-  EXPECT_EQ(protokoll.size(), 2u);
+  EXPECT_EQ(protokoll.size(), 3u);
   EXPECT_EQ(programm.ausgabe.buchungsformularAufrufer, "MainMenu");
 
   offen.erase("Buchen_Form");

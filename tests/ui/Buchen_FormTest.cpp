@@ -151,6 +151,11 @@ class Buchen_FormTest : public QObject {
     u.ui.ErwarteMeldung("noch nicht");  // the report itself is not there yet
     hauptfenster.Modell().Eintrag("Drucken_Bilanz_Standard_Eine");
     QCOMPARE(QString::fromStdString(fenster->Modell().Caption()), QString("Buchungsformular (Hinzufügen)"));
+    // The posting button starts it afresh as well.
+    fenster->Modell().FremdOeffnen(1, true, "Journal");
+    QCOMPARE(QString::fromStdString(fenster->Modell().Caption()), QString("Buchungsformular (Kopieren)"));
+    hauptfenster.Modell().Knopf(2);
+    QCOMPARE(QString::fromStdString(fenster->Modell().Caption()), QString("Buchungsformular (Hinzufügen)"));
   }
 
   void screenshot() {

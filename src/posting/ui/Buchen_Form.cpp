@@ -398,6 +398,9 @@ void BuchenFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& si
     hauptfenster.Modell().haken.buchenZuruecksetzen = [zeiger] {
       if (zeiger) zeiger->Modell().ZustandZuruecksetzen();
     };
+    hauptfenster.Modell().haken.buchenNeuBeginnen = [zeiger] {
+      if (zeiger) zeiger->Modell().NeuBeginnen();
+    };
     return fenster;
   });
 }

@@ -11,9 +11,11 @@
 #include "posting/ui/AutoBuDef_Form.h"
 #include "support/BuchungsBeispiel.h"
 #include "support/SkriptOberflaeche.h"
+#include "support/Steuerelement.h"
 #include "support/TempVerzeichnis.h"
 
 using namespace kalvio;
+using test::Kind;
 
 class AutoBuDef_FormTest : public QObject {
   Q_OBJECT
@@ -27,13 +29,6 @@ class AutoBuDef_FormTest : public QObject {
     Umgebung() { test::BeispielKontenplan(b.konten); }
     ~Umgebung() { QCOMPARE(QString::fromStdString(ui.Probleme()), QString()); }
   };
-
-  template <class T>
-  static T* Kind(QWidget& fenster, const char* name) {
-    T* kind = fenster.findChild<T*>(QString::fromUtf8(name));
-    if (!kind) qFatal("no control %s", name);
-    return kind;
-  }
 
  private slots:
   void controlsCarryTheirNamesAndTexts() {

@@ -12,9 +12,11 @@
 #include "store/ui/SitzungsAnschluss.h"
 #include "support/RohSatz.h"
 #include "support/SkriptOberflaeche.h"
+#include "support/Steuerelement.h"
 #include "support/TempVerzeichnis.h"
 
 using namespace kalvio;
+using test::Kind;
 
 class Buchen_FormTest : public QObject {
   Q_OBJECT
@@ -31,13 +33,6 @@ class Buchen_FormTest : public QObject {
     }
     ~Umgebung() { QCOMPARE(QString::fromStdString(ui.Probleme()), QString()); }
   };
-
-  template <class T>
-  static T* Kind(QWidget& fenster, const char* name) {
-    T* kind = fenster.findChild<T*>(QString::fromUtf8(name));
-    if (!kind) qFatal("no control %s", name);
-    return kind;
-  }
 
   // Types into the control that has the focus, which must be `name`, and
   // presses Enter.

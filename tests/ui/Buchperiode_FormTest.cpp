@@ -7,9 +7,11 @@
 #include "store/BuchhaltungLeeren.h"
 #include "store/ui/Buchperiode_Form.h"
 #include "support/SkriptOberflaeche.h"
+#include "support/Steuerelement.h"
 #include "support/TempVerzeichnis.h"
 
 using namespace kalvio;
+using test::Kind;
 
 class Buchperiode_FormTest : public QObject {
   Q_OBJECT
@@ -23,13 +25,6 @@ class Buchperiode_FormTest : public QObject {
     Umgebung() { programm.ausgabe.neueBuchhaltung = true; }
     ~Umgebung() { QCOMPARE(QString::fromStdString(ui.Probleme()), QString()); }
   };
-
-  template <class T>
-  static T* Kind(QWidget& fenster, const char* name) {
-    T* kind = fenster.findChild<T*>(QString::fromUtf8(name));
-    if (!kind) qFatal("no control %s", name);
-    return kind;
-  }
 
  private slots:
   void controlsCarryTheirNamesAndTexts() {

@@ -9,9 +9,11 @@
 #include "posting/ui/Calculator.h"
 #include "store/Sitzung.h"
 #include "support/SkriptOberflaeche.h"
+#include "support/Steuerelement.h"
 #include "support/TempVerzeichnis.h"
 
 using namespace kalvio;
+using test::Kind;
 
 class CalculatorTest : public QObject {
   Q_OBJECT
@@ -48,12 +50,6 @@ class CalculatorTest : public QObject {
     }
   };
 
-  template <class T>
-  static T* Kind(QWidget& fenster, const char* name) {
-    T* kind = fenster.findChild<T*>(QString::fromUtf8(name));
-    if (!kind) qFatal("no control %s", name);
-    return kind;
-  }
   static QString Anzeige(QWidget& fenster) { return Kind<QLabel>(fenster, "Readout")->text(); }
 
  private slots:

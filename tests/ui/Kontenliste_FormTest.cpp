@@ -13,9 +13,11 @@
 #include "store/Sitzung.h"
 #include "support/KontenlisteBeispiel.h"
 #include "support/SkriptOberflaeche.h"
+#include "support/Steuerelement.h"
 #include "support/TempVerzeichnis.h"
 
 using namespace kalvio;
+using test::Kind;
 
 class Kontenliste_FormTest : public QObject {
   Q_OBJECT
@@ -41,13 +43,6 @@ class Kontenliste_FormTest : public QObject {
     }
     Kontenliste_Form* Liste() { return fenster.findChild<Kontenliste_Form*>(); }
   };
-
-  template <class T>
-  static T* Kind(QWidget* fenster, const char* name) {
-    T* kind = fenster->findChild<T*>(QString::fromUtf8(name));
-    if (!kind) qFatal("no control %s", name);
-    return kind;
-  }
 
   static void Klicken(QTreeWidget* liste, int zeile) {
     const QRect stelle = liste->visualItemRect(liste->topLevelItem(zeile));

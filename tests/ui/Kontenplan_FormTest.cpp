@@ -10,9 +10,11 @@
 #include "store/Buchhaltung.h"
 #include "support/BuchungsBeispiel.h"
 #include "support/SkriptOberflaeche.h"
+#include "support/Steuerelement.h"
 #include "support/TempVerzeichnis.h"
 
 using namespace kalvio;
+using test::Kind;
 
 class Kontenplan_FormTest : public QObject {
   Q_OBJECT
@@ -32,12 +34,6 @@ class Kontenplan_FormTest : public QObject {
     ~Umgebung() { QCOMPARE(QString::fromStdString(ui.Probleme()), QString()); }
   };
 
-  template <class T>
-  static T* Kind(QWidget& fenster, const char* name) {
-    T* kind = fenster.findChild<T*>(QString::fromUtf8(name));
-    if (!kind) qFatal("no control %s", name);
-    return kind;
-  }
   static void ZeileKlicken(QTableView* grid, int zeile) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(zeile - 1, 1)).center());

@@ -10,9 +10,11 @@
 #include "frame/ui/MainMenu.h"
 #include "store/ui/MandantForm.h"
 #include "support/SkriptOberflaeche.h"
+#include "support/Steuerelement.h"
 #include "support/TempVerzeichnis.h"
 
 using namespace kalvio;
+using test::Kind;
 
 class MandantFormTest : public QObject {
   Q_OBJECT
@@ -45,13 +47,6 @@ class MandantFormTest : public QObject {
       return MandantDatei(dir.Pfad()).Lesen(fehler)->at(nr);
     }
   };
-
-  template <class T>
-  static T* Kind(QWidget& fenster, const char* name) {
-    T* kind = fenster.findChild<T*>(QString::fromUtf8(name));
-    if (!kind) qFatal("no control %s", name);
-    return kind;
-  }
 
  private slots:
   void controlsCarryTheirNamesAndTexts() {

@@ -6,9 +6,11 @@
 #include "posting/MemoDatei.h"
 #include "posting/ui/Memo_Form.h"
 #include "support/SkriptOberflaeche.h"
+#include "support/Steuerelement.h"
 #include "support/TempVerzeichnis.h"
 
 using namespace kalvio;
+using test::Kind;
 
 class Memo_FormTest : public QObject {
   Q_OBJECT
@@ -40,13 +42,6 @@ class Memo_FormTest : public QObject {
       return fund.text;
     }
   };
-
-  template <class T>
-  static T* Kind(QWidget& fenster, const char* name) {
-    T* kind = fenster.findChild<T*>(QString::fromUtf8(name));
-    if (!kind) qFatal("no control %s", name);
-    return kind;
-  }
 
  private slots:
   void typedMemoWithLinesIsStoredByOk() {

@@ -7,9 +7,11 @@
 #include "posting/ui/VerknuepfForm.h"
 #include "support/BuchungsBeispiel.h"
 #include "support/SkriptOberflaeche.h"
+#include "support/Steuerelement.h"
 #include "support/TempVerzeichnis.h"
 
 using namespace kalvio;
+using test::Kind;
 
 class VerknuepfFormTest : public QObject {
   Q_OBJECT
@@ -30,13 +32,6 @@ class VerknuepfFormTest : public QObject {
     }
     ~Umgebung() { QCOMPARE(QString::fromStdString(ui.Probleme()), QString()); }
   };
-
-  template <class T>
-  static T* Kind(QWidget& fenster, const char* name) {
-    T* kind = fenster.findChild<T*>(QString::fromUtf8(name));
-    if (!kind) qFatal("no control %s", name);
-    return kind;
-  }
 
  private slots:
   void addAndRemoveByClicks() {

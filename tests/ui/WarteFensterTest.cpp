@@ -1,9 +1,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
-#include <QLabel>
 #include <QtTest>
 
 #include "frame/Fortschritt.h"

@@ -12,10 +12,12 @@
 #include "store/Sitzung.h"
 #include "store/ui/frmPath.h"
 #include "support/SkriptOberflaeche.h"
+#include "support/Steuerelement.h"
 #include "support/StrukturBeispiel.h"
 #include "support/TempVerzeichnis.h"
 
 using namespace kalvio;
+using test::Kind;
 
 class frmPathTest : public QObject {
   Q_OBJECT
@@ -36,13 +38,6 @@ class frmPathTest : public QObject {
     }
     ~Umgebung() { QCOMPARE(QString::fromStdString(ui.Probleme()), QString()); }
   };
-
-  template <class T>
-  static T* Kind(QWidget* fenster, const char* name) {
-    T* kind = fenster->findChild<T*>(QString::fromUtf8(name));
-    if (!kind) qFatal("no control %s", name);
-    return kind;
-  }
 
  private slots:
   void theTreeFillsThePathAndOkBacksUp() {

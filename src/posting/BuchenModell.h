@@ -62,14 +62,18 @@ inline constexpr const char* AufruferJournal = "Journal";
 // The fields in their Enter order, and the button Enter ends on.
 enum class BuchenFeld { Keins, Datum, FremdBetrag, Kurs, Betrag, Kto, Gkto, Buchungstext, BenutzerNrBox, Verbuchen };
 
+// The answers of TaxHandleForm: correct the tax posting in the window
+// ("Buchung ändern"), delete it ("Buchung löschen"), or close the question
+// and keep it as written.
+enum class SteuerbuchungWahl { Schliessen, Aendern, Loeschen };
+
 // Where the window reaches beyond itself. Empty hooks do nothing.
 struct BuchenHaken {
   // Memo: the memo window for the posting being entered (its draft).
   std::function<void(MemoAufruf)> memoOeffnen;
   // A changed base whose tax posting no longer matches a template
-  // (TaxHandleForm): true when the user chose to correct the tax posting
-  // in this window.
-  std::function<bool(int steuerNr)> steuerbuchungFragen;
+  // (TaxHandleForm): what the user chose for tax posting `steuerNr`.
+  std::function<SteuerbuchungWahl(int steuerNr)> steuerbuchungFragen;
   // Ctrl + a letter that is the hot key of a standard posting.
   std::function<void(int vorlage)> standardbuchung;
   // The window hides (control goes back to its caller, or it closes).

@@ -139,13 +139,32 @@ bool BuchenModell::AutomatikNeu(int nr, std::int32_t gegenkontoNr) {
 bool BuchenModell::AutomatikAenderung(int nr, bool geaendert) {
   const kalvio::AutomatikAenderung a = AutomatikNachAenderung(b_, nr, geaendert, programm_.Ui(), programm_.Sprache());
   if (a.nr != 0) ZeileZeigen(a.nr);
-  if (a.folge == AutomatikFolge::Fragen && haken_.steuerbuchungFragen && haken_.steuerbuchungFragen(a.nr)) {
-    // The user corrects the tax posting here, in change mode.
-    aendernModus_ = true;
-    kopierModus_ = false;
-    aendernNr_ = a.nr;
-    Laden(a.nr, false);
-    return false;
+  if (a.folge == AutomatikFolge::Fragen) {
+    Oberflaeche& ui = programm_.Ui();
+    const Texte& texte = programm_.Sprache();
+    const SteuerbuchungWahl wahl =
+        haken_.steuerbuchungFragen ? haken_.steuerbuchungFragen(a.nr) : SteuerbuchungWahl::Schliessen;
+    if (wahl == SteuerbuchungWahl::Aendern) {
+      // The user corrects the tax posting here, in change mode; a window
+      // that opened this one gets control back only after that.
+      if (fremdAufruf_) Melden(ui, texte, texte(TextSteuerbuchungAngepasst), 10, Symbol::Information);
+      aendernModus_ = true;
+      kopierModus_ = false;
+      aendernNr_ = a.nr;
+      Laden(a.nr, false);
+      Betreten(BuchenFeld::Datum);
+      return false;
+    }
+    if (wahl == SteuerbuchungWahl::Loeschen) {
+      const int basis = BasisDerSteuerbuchung(b_, a.nr);
+      if (basis != 0 && SteuerbuchungLoesen(b_, basis, ui, texte)) {
+        b_.strukturGeaendert = true;
+        ZeileZeigen(a.nr);
+        Geaendert();
+      }
+    }
+    // The caller goes on to reset the window for a new posting.
+    return true;
   }
   AutomatikFolgeMelden(a, aufrufer_ == AufruferJournal, programm_.Ui(), programm_.Sprache());
   return true;

@@ -68,7 +68,17 @@ class BuchenModellTest : public ::testing::Test {
   FesteUhr uhr{Zeitpunkt{2023, 8, 15}};
   Programm programm{ui, uhr, Maschinenfakten{dir.Pfad(), dir.Pfad(), {".", "dd.MM.yy", ",", "."}, 1.0f}};
   Buchhaltung b;
-  BuchenModell m{programm, b};
+  // TaxHandleForm's answer, and the tax postings it was asked about.
+  SteuerbuchungWahl wahl = SteuerbuchungWahl::Schliessen;
+  std::vector<int> gefragt;
+  BuchenModell m{programm, b, [this] {
+                   BuchenHaken haken;
+                   haken.steuerbuchungFragen = [this](int nr) {
+                     gefragt.push_back(nr);
+                     return wahl;
+                   };
+                   return haken;
+                 }()};
 };
 
 TEST_F(BuchenModellTest, BuchungenNurMitDerTastaturInDerGespeichertenOrdnung) {
@@ -230,6 +240,55 @@ TEST_F(BuchenModellTest, SteuerbuchungFolgtDerBasisBeimLoeschenUndLaesstSichNich
   EXPECT_EQ(Saldo(Kreditor), 0);
   EXPECT_EQ(m.Liste().Anzahl(), 0);
   EXPECT_EQ(b.buchungsIndex.AnzahlEintraege(), 0);
+}
+
+TEST_F(BuchenModellTest, SteuerbuchungOhnePassendeVorlageFragtObSieGeaendertOderGeloeschtWird) {
+  SteuerVorlage();
+  Buchen("5.7", "110", "2000", "8000", "Verkauf");
+  ASSERT_EQ(Satz(1).steuerVerweis, 2);
+  auto aendern = [&](BuchenFeld feld, const std::string& wert) {
+    m.ZeileWaehlen(0);
+    m.Aendern();
+    m.Eingeben(feld, wert);
+    m.Verbuchen();
+  };
+
+  // Closed without a button: the tax posting stays as rewritten from its
+  // own rate, on the base's new second account.
+  aendern(BuchenFeld::Gkto, "6000");
+  EXPECT_EQ(gefragt, std::vector<int>{2});
+  EXPECT_EQ(Satz(2).konto2, Miete);
+  EXPECT_EQ(Satz(2).betrag.Roh(), -11 * E);
+  EXPECT_EQ(m.Caption(), "Buchungsformular (Hinzufügen)");
+  EXPECT_EQ(m.Liste().Zeilen()[1].Zellen()[3], "6000");
+
+  // "Buchung ändern": the window holds the tax posting in change mode; the
+  // corrected amount is written over it.
+  wahl = SteuerbuchungWahl::Aendern;
+  aendern(BuchenFeld::Betrag, "220");
+  EXPECT_EQ(gefragt, (std::vector<int>{2, 2}));
+  EXPECT_EQ(m.Nummer(), "2");
+  EXPECT_EQ(m.Felder().betrag, "-22,00");
+  m.Eingeben(BuchenFeld::Betrag, "-15");
+  m.Verbuchen();
+  EXPECT_EQ(Satz(2).betrag.Roh(), -15 * E);
+  EXPECT_EQ(Satz(2).istSteuerbuchung, -1);
+  EXPECT_EQ(Satz(1).steuerVerweis, 2);
+  EXPECT_EQ(Saldo(Kreditor), -15 * E);
+  EXPECT_EQ(m.Caption(), "Buchungsformular (Hinzufügen)");
+  EXPECT_EQ(b.anzahlBuchungen, 2);
+
+  // "Buchung löschen": the base loses its link and the tax posting goes.
+  wahl = SteuerbuchungWahl::Loeschen;
+  aendern(BuchenFeld::Betrag, "330");
+  EXPECT_EQ(gefragt.size(), 3u);
+  EXPECT_EQ(Satz(1).steuerVerweis, 0);
+  EXPECT_EQ(Satz(2).datum, 0);
+  EXPECT_EQ(Saldo(Kreditor), 0);
+  EXPECT_EQ(Saldo(Bank), 330 * E);
+  EXPECT_EQ(m.Liste().Anzahl(), 1);
+  EXPECT_EQ(m.Caption(), "Buchungsformular (Hinzufügen)");
+  EXPECT_EQ(m.Fokus(), BuchenFeld::Datum);
 }
 
 TEST_F(BuchenModellTest, KurztasteEinerAutomatikbuchungGiltDerLetztenBuchung) {

@@ -20,6 +20,7 @@
 #include "posting/MemoModell.h"
 #include "posting/ui/Calculator.h"
 #include "posting/ui/Memo_Form.h"
+#include "posting/ui/TaxHandleForm.h"
 #include "store/Sitzung.h"
 
 namespace kalvio {
@@ -73,6 +74,13 @@ Buchen_Form::Buchen_Form(Programm& programm, Buchhaltung& buchhaltung, BuchenHak
           haken.memoOeffnen = [zeiger, &programm, &buchhaltung](MemoAufruf aufruf) {
             MemoFormZeigen(programm, buchhaltung, std::move(aufruf), zeiger);
             if (zeiger) zeiger->Anwenden();
+          };
+        }
+        if (!haken.steuerbuchungFragen) {
+          haken.steuerbuchungFragen = [zeiger, &programm](int) {
+            // The tax posting just rewritten shows in the list behind the question.
+            if (zeiger) zeiger->Anwenden();
+            return TaxHandleFormFragen(programm.Sprache(), zeiger);
           };
         }
         haken.verbergen = [zeiger] {

@@ -72,7 +72,8 @@ bool Buchhaltung::StrukturSchreiben(const Programm& programm) {
   if (buchhaltungsPfad.empty() || StrukturBeschaedigt() || !gelesen_.empty()) return false;
   if (passwort.empty() || PasswortAusTraeger(passwortTraeger, static_cast<std::int64_t>(passwort.size())) != passwort)
     passwortTraeger = PasswortTraegerBilden(passwort, zufallsZeichen);
-  const std::string text = StrukturText({passwortTraeger, passwort}, *this, programm.DatumsFormat());
+  const std::string text =
+      StrukturText({passwortTraeger, passwort}, *this, programm.DatumsFormat(), programm.ZahlFormat());
   if (auto fehler = sperre_.Ersetzen(StrukturDateiPfad(), text)) {
     StrukturSchreibFehlerMelden(programm, *fehler);
     return false;

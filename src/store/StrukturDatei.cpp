@@ -79,6 +79,14 @@ std::string NormalisierterBetrag(const std::string& text, int darstellung, const
   return GespeichertenBetragZeigen(text, darstellung, zahlen);
 }
 
+// ... and written back: a rate and a text that is no number as they stand,
+// an amount without thousands separators.
+std::string GespeicherterBetragText(const std::string& text, int darstellung, const Zahlformat& zahlen) {
+  if (text.empty() || text.find('%') != std::string::npos) return text;
+  const std::string ohneGruppen = EingabeFormat(text, darstellung, zahlen);
+  return ohneGruppen.empty() ? text : ohneGruppen;
+}
+
 // Files of earlier versions end at one of the places this is asked.
 bool Ende(Leser& leser) { return leser.Ok() && leser.AmEnde(); }
 
@@ -356,7 +364,8 @@ StrukturErgebnis StrukturInhaltLesen(StrukturLeser& leser, std::string_view pass
   return {};
 }
 
-std::string StrukturText(const StrukturKopf& kopf, const StrukturInhalt& s, const Datumsformat& daten) {
+std::string StrukturText(const StrukturKopf& kopf, const StrukturInhalt& s, const Datumsformat& daten,
+                         const Zahlformat& zahlen) {
   Schreiber w;
   w.TextZeile(StrukturKennung);
   w.Bytes(kopf.passwortTraeger);
@@ -396,8 +405,8 @@ std::string StrukturText(const StrukturKopf& kopf, const StrukturInhalt& s, cons
   for (int i = planVon; i <= planBis && i <= MaxKonten; ++i) w.Zahl(s.konten[i].planArt);
   w.ZahlZeile(static_cast<std::int64_t>(vorlagen.size()));
   for (const BuchungsVorlage& v : vorlagen) {
-    for (const std::string* text :
-         {&v.vorlageDatum, &v.vorlageBetrag, &v.vorlageKonto, &v.vorlageGegenkonto, &v.vorlageText})
+    const std::string betrag = GespeicherterBetragText(v.vorlageBetrag, s.betragsDarstellung, zahlen);
+    for (const std::string* text : {&v.vorlageDatum, &betrag, &v.vorlageKonto, &v.vorlageGegenkonto, &v.vorlageText})
       w.TextZeile(*text);
     w.ZahlZeile(v.vorlageTaste);
     w.ZahlZeile(v.vorlageArt);
@@ -418,8 +427,9 @@ std::string StrukturText(const StrukturKopf& kopf, const StrukturInhalt& s, cons
 
   w.ZahlZeile(static_cast<std::int64_t>(periodische.size()));
   for (const PeriodischeBuchung& p : periodische) {
+    const std::string betrag = GespeicherterBetragText(p.periBetrag, s.betragsDarstellung, zahlen);
     for (const std::string* text :
-         {&p.periErstmals, &p.periBetrag, &p.periKonto, &p.periGegenkonto, &p.periText, &p.periZuletzt})
+         {&p.periErstmals, &betrag, &p.periKonto, &p.periGegenkonto, &p.periText, &p.periZuletzt})
       w.TextZeile(*text);
     w.ZahlZeile(p.periodizitaet);
   }

@@ -51,8 +51,11 @@ StrukturErgebnis StrukturInhaltLesen(StrukturLeser& leser, std::string_view pass
 // The whole file as bytes. Double quotes inside texts become apostrophes so
 // that no text can break the file; the day codes of the periodic postings
 // are computed from their date texts in `daten`, silently, 0 when a text
-// cannot be read.
-std::string StrukturText(const StrukturKopf& kopf, const StrukturInhalt& inhalt, const Datumsformat& daten);
+// cannot be read. Template and periodic amounts are written in the
+// regional format of `zahlen` without thousands separators, whatever the
+// display mode, so that the reader's plain reading gets them back.
+std::string StrukturText(const StrukturKopf& kopf, const StrukturInhalt& inhalt, const Datumsformat& daten,
+                         const Zahlformat& zahlen);
 
 // A text as it may stand in the file's quoted form: double quotes turned
 // into apostrophes. Windows use it on everything typed or pasted into a

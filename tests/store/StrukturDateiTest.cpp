@@ -368,6 +368,34 @@ TEST_F(StrukturDateiTest, DayCodesAreWrittenSilentlyWhateverThePeriod) {
   EXPECT_EQ(wieder.periodischeBuchungen[2].periZuletzt, "31.2");
 }
 
+TEST_F(StrukturDateiTest, TemplateAndPeriodicAmountsAreWrittenWithoutThousandsSeparators) {
+  struct Fall {
+    RegionaleEinstellungen region;
+    int darstellung;
+    std::string imSpeicher, geschrieben;
+  };
+  const Fall faelle[] = {{Deutsch, ZweiDezimalen, "1.234.567,50", "1234567,50"},
+                         {Deutsch, Ganzzahlig, "-12.345", "-12345"},
+                         {Deutsch, DreiDezimalen, "1.000,125", "1000,125"},
+                         {Englisch, ZweiDezimalen, "9,876.50", "9876.50"},
+                         {Deutsch, ZweiDezimalen, "7,5%", "7,5%"}};
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.imSpeicher);
+    Buchhaltung b;
+    ASSERT_TRUE(Lesen(b, test::BeispielDatei(), fall.region).Ok());
+    b.betragsDarstellung = fall.darstellung;
+    b.buchungsVorlagen[0].vorlageBetrag = fall.imSpeicher;
+    b.periodischeBuchungen[0].periBetrag = fall.imSpeicher;
+    ASSERT_TRUE(b.StrukturSchreiben(Neu(fall.region)));
+    const std::string datei = dir.Lesen("BSP.kal");
+    const std::string zeile = "\r\n\"" + fall.geschrieben + "\"\r\n";
+    const auto erste = datei.find(zeile);
+    ASSERT_NE(erste, std::string::npos);
+    EXPECT_NE(datei.find(zeile, erste + 1), std::string::npos) << "the periodic amount as well";
+    if (fall.imSpeicher != fall.geschrieben) EXPECT_EQ(datei.find(fall.imSpeicher), std::string::npos);
+  }
+}
+
 TEST_F(StrukturDateiTest, DoubleQuotesInTextsBecomeApostrophesAndTextsBecomeWindowsCharacters) {
   Buchhaltung b;
   ASSERT_TRUE(Lesen(b, test::BeispielDatei()).Ok());

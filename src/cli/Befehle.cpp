@@ -31,6 +31,9 @@ Befehl BefehlSuchen(const std::string& name) {
       {"carry-forward", Uebertrag},
       {"backup", Sicherung},
       {"post", Buchen},
+      {"sheet", Kontoblatt},
+      {"journal", Journal},
+      {"search", Suchen},
   };
   for (const auto& [befehlName, befehl] : kBefehle) {
     if (befehlName == name) return befehl;

@@ -36,5 +36,8 @@ int KontenplanImport(Programm& programm, const Optionen& optionen);
 int Uebertrag(Programm& programm, const Optionen& optionen);
 int Sicherung(Programm& programm, const Optionen& optionen);
 int Buchen(Programm& programm, const Optionen& optionen);
+int Kontoblatt(Programm& programm, const Optionen& optionen);
+int Journal(Programm& programm, const Optionen& optionen);
+int Suchen(Programm& programm, const Optionen& optionen);
 
 }  // namespace kalvio::cli

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "frame/Ansichtswerte.h"
 #include "frame/Ausgabewerte.h"
 #include "frame/Datum.h"
 #include "frame/Einstellungen.h"
@@ -89,6 +91,12 @@ class Programm {
 
   // What the next report or definition window is to do (set by the menus).
   Ausgabewerte ausgabe;
+  // What the ledger views share (refresh flags, last choices).
+  Ansichtswerte ansicht;
+  // Opens the posting window for another window and returns when it hides
+  // (the views are modal, so is the posting window then). Set by the
+  // posting window's registration; empty: nothing opens.
+  std::function<void(const BuchungsAuftrag&)> buchungBearbeiten;
 
   // The windows opened by name.
   FensterRegister& Fenster() { return fenster_; }

@@ -58,6 +58,8 @@ inline constexpr int HilfeKontextBuchen = 4;
 // The window names the posting window knows.
 inline constexpr const char* KontenlisteZielBuchungsformular = "Buchungsformular";
 inline constexpr const char* AufruferJournal = "Journal";
+inline constexpr const char* AufruferKontoblatt = "Kontoblatt";
+inline constexpr const char* AufruferBuchSuchForm = "BuchSuchForm";
 
 // The fields in their Enter order, and the button Enter ends on.
 enum class BuchenFeld { Keins, Datum, FremdBetrag, Kurs, Betrag, Kto, Gkto, Buchungstext, BenutzerNrBox, Verbuchen };

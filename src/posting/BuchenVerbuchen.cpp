@@ -9,6 +9,7 @@
 #include "posting/Automatik.h"
 #include "posting/AutomatikArten.h"
 #include "posting/BuchenModell.h"
+#include "posting/BuchungLoeschen.h"
 #include "posting/BuchungSchreiben.h"
 #include "posting/Fremdwaehrung.h"
 #include "store/DatendateiTexte.h"
@@ -363,25 +364,13 @@ void BuchenModell::Kopieren() {
 }
 
 void BuchenModell::Loeschen() {
-  Oberflaeche& ui = programm_.Ui();
-  const Texte& texte = programm_.Sprache();
   const int nr = liste_.NrIn(zeile_);
   if (nr == 0) return;
-  if (b_.buchungsIndex.Suchen(nr) == 0) {
-    FehlerMelden(ui, texte, TextSchonGeloescht);
-    return;
-  }
-  if (Melden(ui, texte, texte(TextWirklichLoeschen), 12, Symbol::Frage, Knoepfe::OkAbbrechen) == Antwort::Ok) {
-    const AutomatikLoeschung l = BuchungMitAutomatikEntfernen(b_, nr, ui, texte);
-    if (l.entfernt) {
-      b_.strukturGeaendert = true;
-      ZeileZeigen(nr);
-      if (l.steuerNr != 0) {
-        ZeileZeigen(l.steuerNr);
-        Melden(ui, texte, texte(TextSteuerbuchungAuchGeloescht), 10, Symbol::Information);
-      }
-      Geaendert();
-    }
+  const AutomatikLoeschung l = BuchungLoeschenFragen(programm_, b_, nr);
+  if (l.entfernt) {
+    ZeileZeigen(nr);
+    if (l.steuerNr != 0) ZeileZeigen(l.steuerNr);
+    Geaendert();
   }
   zeile_ = -1;
   aendernKnopf_ = false;
@@ -415,6 +404,12 @@ bool BuchenModell::Kurztaste(char buchstabe) {
 }
 
 void BuchenModell::Geaendert() {
+  // The views rebuild or refresh the row they opened this window for.
+  Ansichtswerte& ansicht = programm_.ansicht;
+  ansicht.kontoblattVeraltet = true;
+  ansicht.bilanzVeraltet = true;
+  if (aufrufer_ == AufruferJournal) ansicht.journalZeileVeraltet = true;
+  if (aufrufer_ == AufruferBuchSuchForm) ansicht.suchZeileVeraltet = true;
   if (haken_.buchungenGeaendert) haken_.buchungenGeaendert();
 }
 

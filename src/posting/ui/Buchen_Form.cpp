@@ -1,6 +1,8 @@
 #include "posting/ui/Buchen_Form.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
+#include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -85,6 +87,11 @@ Buchen_Form::Buchen_Form(Programm& programm, Buchhaltung& buchhaltung, BuchenHak
         }
         haken.verbergen = [zeiger] {
           if (!zeiger) return;
+          // Opened for another window: the modal frame ends, control goes back.
+          if (auto* rahmen = qobject_cast<QDialog*>(zeiger->parentWidget())) {
+            rahmen->accept();
+            return;
+          }
           if (auto* rahmen = qobject_cast<QMdiSubWindow*>(zeiger->parentWidget())) rahmen->hide();
           zeiger->hide();
         };
@@ -411,6 +418,26 @@ void BuchenFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& si
     };
     return fenster;
   });
+  // The views (account sheet, journal, search) are modal; the posting
+  // window they open is a modal window of its own over them, without the
+  // list of this session's postings, and gives control back when it hides.
+  programm.buchungBearbeiten = [&programm, &sitzung](const BuchungsAuftrag& auftrag) {
+    if (!sitzung.Offen()) return;
+    QWidget* oben = QApplication::activeModalWidget();
+    if (!oben) oben = QApplication::activeWindow();
+    QDialog rahmen(oben);
+    rahmen.setObjectName("Buchen_Form_Modal");
+    auto* layout = new QVBoxLayout(&rahmen);
+    layout->setContentsMargins(0, 0, 0, 0);
+    programm.ausgabe.buchungsformularAufrufer = auftrag.aufrufer;
+    auto* fenster = new Buchen_Form(programm, sitzung.Offene(), {}, &rahmen);
+    layout->addWidget(fenster);
+    if (auftrag.art != BuchungsAuftragsArt::Neu)
+      fenster->Modell().FremdOeffnen(auftrag.nr, auftrag.art == BuchungsAuftragsArt::Kopieren, auftrag.aufrufer);
+    QObject::connect(fenster, &QWidget::windowTitleChanged, &rahmen, &QWidget::setWindowTitle);
+    rahmen.exec();
+    programm.ausgabe.buchungsformularAufrufer.clear();
+  };
 }
 
 }  // namespace kalvio

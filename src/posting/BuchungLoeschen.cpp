@@ -1,0 +1,26 @@
+#include "posting/BuchungLoeschen.h"
+
+#include "frame/Meldungen.h"
+#include "posting/BuchenModell.h"
+
+namespace kalvio {
+
+AutomatikLoeschung BuchungLoeschenFragen(Programm& programm, Buchhaltung& b, int nr) {
+  Oberflaeche& ui = programm.Ui();
+  const Texte& texte = programm.Sprache();
+  if (nr <= 0) return {};
+  if (b.buchungsIndex.Suchen(nr) == 0) {
+    FehlerMelden(ui, texte, TextSchonGeloescht);
+    return {};
+  }
+  if (Melden(ui, texte, texte(TextWirklichLoeschen), 12, Symbol::Frage, Knoepfe::OkAbbrechen) != Antwort::Ok) return {};
+  const AutomatikLoeschung l = BuchungMitAutomatikEntfernen(b, nr, ui, texte);
+  if (!l.entfernt) return l;
+  b.strukturGeaendert = true;
+  programm.ansicht.kontoblattVeraltet = true;
+  programm.ansicht.bilanzVeraltet = true;
+  if (l.steuerNr != 0) Melden(ui, texte, texte(TextSteuerbuchungAuchGeloescht), 10, Symbol::Information);
+  return l;
+}
+
+}  // namespace kalvio

@@ -1,0 +1,46 @@
+// The grid of the views: a QTableView over a Raster of the core (no widget
+// per cell, so the largest journal shows at once). Rows and columns are
+// counted as in the core: row 0 is the header row of the view.
+#pragma once
+
+#include <QTableView>
+#include <cstdint>
+
+#include "views/Raster.h"
+
+namespace kalvio {
+
+class RasterModell;
+
+class RasterAnsicht : public QTableView {
+  Q_OBJECT
+
+ public:
+  explicit RasterAnsicht(QWidget* eltern = nullptr);
+
+  // The grid shown; it must outlive this view or be replaced first.
+  void Binden(const Raster* raster);
+  // Shows the grid as it is now: rows and cells when they changed, column
+  // widths and alignment, the current row with its selected columns and the
+  // top row.
+  void Anwenden();
+  // The width all columns take (for the window's width).
+  int SpaltenBreite() const;
+  // The first row visible now (the user may have scrolled), in the core's count.
+  int SichtbareObersteZeile() const;
+
+ signals:
+  // A click (or Space) on a cell, a double click: row and column in the core's count.
+  void geklickt(int zeile, int spalte);
+  void doppelklick(int zeile, int spalte);
+
+ protected:
+  void keyPressEvent(QKeyEvent* ereignis) override;
+
+ private:
+  const Raster* raster_ = nullptr;
+  RasterModell* modell_ = nullptr;
+  std::uint64_t stand_ = ~std::uint64_t{0};
+};
+
+}  // namespace kalvio

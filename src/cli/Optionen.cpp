@@ -45,7 +45,17 @@ const char* const Gebrauch =
     "  backup NAME DIR       copies the four files of NAME into DIR\n"
     "  post NAME DATE AMOUNT ACCOUNT CONTRA TEXT [--voucher N]\n"
     "                        enters one posting as the posting window does (same checks, the\n"
-    "                        automatic tax or discount posting); prints the numbers written\n";
+    "                        automatic tax or discount posting); prints the numbers written\n"
+    "  sheet NAME ACCOUNT [--month M | --from DATE --to DATE [--open-items] | --balance]\n"
+    "        [--vouchers] [--foreign]\n"
+    "                        the account sheet as its window shows it: a header line, then one\n"
+    "                        tab-separated line a row (postings, blank rows, totals)\n"
+    "  journal NAME [--order number|date|account] [--from X] [--to X]\n"
+    "                        the journal in that order (default number); --from/--to are posting\n"
+    "                        numbers, dates or account numbers by the order; lines as for 'sheet'\n"
+    "  search NAME (--text T | --memo T | --amount A | --voucher N | --open-items [--from DATE]\n"
+    "        [--to DATE]) [--whole-words] [--case] [--sum]\n"
+    "                        the postings found, as the search window lists them\n";
 
 std::optional<Optionen> OptionenLesen(const std::vector<std::string>& argumente, std::string& fehler) {
   Optionen optionen;

@@ -35,8 +35,8 @@ struct Ansichtswerte {
   // share, and the days the sheet's dialog read from them.
   std::string vonDatumText, bisDatumText;
   int vonKalenderTag = 0, bisKalenderTag = 0;
-  int fremdAnzeige = 0;        // FremdAnzeige: 1 = the sheet shows the foreign currency
-  int gesuchteBuchung = 0;     // GesuchteBuchung: the search hands the sheet a posting to select
+  int fremdAnzeige = 0;     // FremdAnzeige: 1 = the sheet shows the foreign currency
+  int gesuchteBuchung = 0;  // GesuchteBuchung: the search hands the sheet a posting to select
 
   // The journal.
   std::string journalOrdnung;  // "NACHNR", "NACHDATNR", "NACHKTODATNR"; empty until chosen

@@ -30,7 +30,8 @@ class RasterModell : public QAbstractTableModel {
     if (!raster_ || !index.isValid()) return {};
     if (rolle == Qt::DisplayRole) return QString::fromStdString(raster_->Zelle(index.row() + 1, index.column()));
     if (rolle == Qt::TextAlignmentRole) {
-      const bool rechts = raster_->Spalten()[static_cast<std::size_t>(index.column())].ausrichtung == Ausrichtung::Rechts;
+      const bool rechts =
+          raster_->Spalten()[static_cast<std::size_t>(index.column())].ausrichtung == Ausrichtung::Rechts;
       return int((rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
     return {};

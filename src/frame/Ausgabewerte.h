@@ -25,6 +25,8 @@ struct Ausgabewerte {
   int gliederungsArt = KeineGliederung;
   // 1 while the first account of a printed range is asked for, 2 for the last.
   int kontenbereichStatus = 0;
+  // The first and last KontoIndex of that range, as the account sheet dialog took them.
+  int bereichVonKonto = 0, bereichBisKonto = 0;
 
   // Which window opened the next one; "MainMenu" from the main window.
   std::string aufrufer;                  // definition windows and the calculator

@@ -1,0 +1,252 @@
+#include "views/Kontoblatt.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "frame/Meldungen.h"
+#include "posting/Fremdwaehrung.h"
+#include "store/Buchhaltung.h"
+#include "views/IndexSortieren.h"
+#include "views/PeriodenTag.h"
+
+namespace kalvio {
+namespace {
+
+struct ModusName {
+  KontoblattModus modus;
+  std::string_view schluessel;
+};
+constexpr ModusName kModi[] = {
+    {KontoblattModus::Ganz, "GANZ"},       {KontoblattModus::Monat, "MONAT"}, {KontoblattModus::Periode, "PERIODE"},
+    {KontoblattModus::OffenePosten, "OP"}, {KontoblattModus::Stand, "STAND"},
+};
+
+// Underscores of the separator line, columns 0 to 6.
+constexpr int kTrennerLaengen[] = {10, 30, 2, 10, 20, 20, 20};
+
+class Blatt {
+ public:
+  Blatt(Raster& raster, const Buchhaltung& b, const KontoblattAuswahl& a, Kontodurchlauf& lauf, const Texte& texte)
+      : raster_(raster), b_(b), a_(a), lauf_(lauf), texte_(texte) {}
+
+  // A posting line for the entry just loaded.
+  void Buchungszeile(const IndexEintrag& eintrag) {
+    RasterZeile zeile = Neu(ZeilenArt::Buchung);
+    auto& z = zeile.zellen;
+    z[SpalteDatum] = TagMonatText(lauf_.datum.tag, lauf_.datum.monat, a_.datum);
+    z[SpalteText] =
+        a_.belegeAnzeigen ? TextKuerzen(lauf_.buchung.text, TextBreiteMitBeleg, a_.textBreite) : lauf_.buchung.text;
+    if (lauf_.buchung.kennzeichen == "M") z[SpalteMarke] = texte_(TextMemoMarke);
+    if (lauf_.buchung.kennzeichen == "O") z[SpalteMarke] = texte_(TextOffenMarke);
+    const int gegenkonto = std::abs(eintrag.gegenkonto);
+    if (KontenTabelle::IndexGueltig(gegenkonto)) z[SpalteGegenkonto] = std::to_string(b_.konten[gegenkonto].kontoNr);
+    const Geldbetrag betrag = a_.fremdAnzeige == FremdBetraege ? lauf_.postenFremdbetrag : lauf_.postenBetrag;
+    if (betrag > Geldbetrag()) z[SpalteSoll] = Betrag(betrag);
+    if (betrag < Geldbetrag()) z[SpalteHaben] = Betrag(-betrag);
+    z[SpalteSaldo] = Betrag(lauf_.laufSaldo);
+    const int nr = std::abs(eintrag.ref);
+    z[SpalteNummer] = std::to_string(nr);
+    if (a_.belegeAnzeigen && lauf_.buchung.belegnummer != 0) z[SpalteBeleg] = std::to_string(lauf_.buchung.belegnummer);
+    zeile.nr = nr;
+    Zaehlen(std::move(zeile));
+  }
+
+  // A total line: `datumTag` the KalenderTag of column 0 (0: empty).
+  void Summenzeile(int datumTag, TextId bezeichnung) {
+    RasterZeile zeile = Neu(ZeilenArt::Summe);
+    auto& z = zeile.zellen;
+    if (datumTag > 0) {
+      const TagMonat datum = AusKalenderTag(datumTag);
+      z[SpalteDatum] = TagMonatText(datum.tag, datum.monat, a_.datum);
+    }
+    z[SpalteText] = texte_(bezeichnung);
+    z[SpalteSoll] = Betrag(lauf_.summeSoll);
+    z[SpalteHaben] = Betrag(lauf_.summeHaben);
+    z[SpalteSaldo] = Betrag(lauf_.laufSaldo);
+    Zaehlen(std::move(zeile));
+  }
+
+  void Trenner() {
+    RasterZeile zeile = Neu(ZeilenArt::Trenner);
+    for (int s = 0; s < 7; ++s) zeile.zellen[static_cast<std::size_t>(s)] = std::string(kTrennerLaengen[s], '_');
+    raster_.Anhaengen(std::move(zeile));
+  }
+
+ private:
+  RasterZeile Neu(ZeilenArt art) const {
+    RasterZeile zeile;
+    zeile.art = art;
+    zeile.zellen.resize(static_cast<std::size_t>(raster_.Spaltenzahl()));
+    return zeile;
+  }
+
+  std::string Betrag(Geldbetrag betrag) const { return BetragZeigen(betrag, KontoblattBild, a_.darstellung, a_.zahl); }
+
+  // Posting and total lines count; after every fifth a blank row.
+  void Zaehlen(RasterZeile zeile) {
+    raster_.Anhaengen(std::move(zeile));
+    if (++seitLeerzeile_ < 5) return;
+    raster_.Anhaengen(RasterZeile{});
+    seitLeerzeile_ = 0;
+  }
+
+  Raster& raster_;
+  const Buchhaltung& b_;
+  const KontoblattAuswahl& a_;
+  Kontodurchlauf& lauf_;
+  const Texte& texte_;
+  int seitLeerzeile_ = 0;
+};
+
+}  // namespace
+
+std::optional<KontoblattModus> KontoblattModusAus(std::string_view schluessel) {
+  for (const ModusName& m : kModi)
+    if (m.schluessel == schluessel) return m.modus;
+  return std::nullopt;
+}
+
+const char* ModusSchluessel(KontoblattModus modus) {
+  for (const ModusName& m : kModi)
+    if (m.modus == modus) return m.schluessel.data();
+  return "";
+}
+
+void KontoblattSpalten(Raster& raster, const Texte& texte, bool belegeAnzeigen) {
+  using A = Ausrichtung;
+  std::vector<RasterSpalte> spalten = {
+      {texte(TextBlattDatum), 600, A::Rechts},
+      {texte(TextBlattText), belegeAnzeigen ? TextBreiteMitBeleg : 2950, A::Links},
+      {texte(TextBlattM), 200, A::Links},
+      {texte(TextBlattGkto), 700, A::Rechts},
+      {texte(TextBlattSoll), 1360, A::Rechts},
+      {texte(TextBlattHaben), 1360, A::Rechts},
+      {texte(TextBlattSaldo), 1440, A::Rechts},
+      {texte(TextBlattNr), 600, A::Rechts},
+  };
+  if (belegeAnzeigen) spalten.push_back({texte(TextBlattBeleg), 600, A::Rechts});
+  raster.SpaltenSetzen(std::move(spalten));
+}
+
+int KontoblattDarstellung(const Buchhaltung& b, int kontoIndex, int fremdAnzeige) {
+  if (fremdAnzeige != FremdBetraege || !KontenTabelle::IndexGueltig(kontoIndex)) return b.betragsDarstellung;
+  const auto waehrung = KontoWaehrung(b.waehrungen, b.konten[kontoIndex].kontoNr);
+  if (!waehrung) return b.betragsDarstellung;
+  const std::string& dezimalen = b.waehrungen[*waehrung].waehrungsDezimalen;
+  if (dezimalen == "0") return Ganzzahlig;
+  if (dezimalen == "3") return DreiDezimalen;
+  return ZweiDezimalen;
+}
+
+std::string TextKuerzen(std::string text, int grenze, const std::function<int(std::string_view)>& breite) {
+  const auto messen = [&](std::string_view t) {
+    if (breite) return breite(t);
+    int zeichen = 0;
+    for (const char c : t)
+      if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++zeichen;
+    return zeichen * GeschaetzteZeichenBreite;
+  };
+  while (!text.empty() && messen(text) >= grenze) {
+    // Drop the last character with its UTF-8 continuation bytes.
+    std::size_t ende = text.size() - 1;
+    while (ende > 0 && (static_cast<unsigned char>(text[ende]) & 0xC0) == 0x80) --ende;
+    text.erase(ende);
+  }
+  return text;
+}
+
+KontoblattErgebnis KontoblattAufbauen(Raster& raster, Buchhaltung& b, const KontoblattAuswahl& auswahl, Oberflaeche& ui,
+                                      const Texte& texte) {
+  IndexPruefen(b, ui, texte);
+  ui.Sanduhr(true);
+  KontoblattErgebnis ergebnis;
+  KontoblattSpalten(raster, texte, auswahl.belegeAnzeigen);
+  raster.Zuruecksetzen();
+
+  Kontodurchlauf lauf(b, ui, texte);
+  lauf.fremdAnzeige = auswahl.fremdAnzeige;
+  lauf.laufEnde = 0;
+  lauf.LaufSuchen(auswahl.konto);
+  if (!lauf.keineBuchungen) lauf.LaufEndeSuchen(auswahl.konto);
+  const bool bereichsModus = IstBereichsModus(auswahl.modus);
+  Bereich bereich{lauf.laufAnfang, lauf.laufEnde};
+  if (!lauf.keineBuchungen && bereichsModus)
+    bereich = lauf.BereichImLauf(auswahl.vonKalenderTag, auswahl.bisKalenderTag);
+  if (lauf.keineBuchungen) {
+    // Everything of the account (or of the range) was deleted meanwhile.
+    raster.Leeren();
+    ui.Sanduhr(false);
+    return ergebnis;
+  }
+  ergebnis.gezeigt = true;
+  ergebnis.bereich = bereich;
+
+  lauf.SummenLeeren();
+  Geldbetrag opSoll, opHaben;
+  Blatt blatt(raster, b, auswahl, lauf, texte);
+  const BuchungsIndex& index = b.buchungsIndex;
+  const bool nurOffene = auswahl.modus == KontoblattModus::OffenePosten;
+  const auto zeigen = [&](const IndexEintrag& eintrag) {
+    if (auswahl.modus == KontoblattModus::Stand) return;
+    if (nurOffene && lauf.buchung.kennzeichen != "O") return;
+    blatt.Buchungszeile(eintrag);
+  };
+
+  for (int i = lauf.laufAnfang; i <= lauf.laufEnde && !ergebnis.zuGross; ++i) {
+    const IndexEintrag eintrag = index[i];
+    if (bereichsModus && i < bereich.erste - 1) {
+      lauf.PostenLesen(eintrag.ref);
+      lauf.PostenAddieren();
+      continue;
+    }
+    lauf.BuchungLaden(eintrag.ref);
+    lauf.EintragDatum(i);
+    lauf.PostenAddieren();
+    if (!bereichsModus) {
+      zeigen(eintrag);
+    } else if (i == bereich.erste - 1) {
+      lauf.SaldoTeilen();
+      blatt.Summenzeile(auswahl.vonKalenderTag, TextBlattSaldovortrag);
+    } else if (i == bereich.letzte) {
+      zeigen(eintrag);
+      lauf.OffenePostenAddieren(opSoll, opHaben, nurOffene);
+      // Kept as the books have always shown it: a balance-sheet account whose
+      // range holds only its first posting shows no open items (in first-year
+      // books that posting may be the opening balance).
+      if (auswahl.konto <= b.konten.KlassenGrenze(GrenzePassivenEnde) && i == lauf.laufAnfang)
+        opSoll = opHaben = Geldbetrag();
+      break;
+    } else {
+      lauf.OffenePostenAddieren(opSoll, opHaben, nurOffene);
+      zeigen(eintrag);
+    }
+    if (raster.Voll()) {
+      Melden(ui, texte, texte(TextBlattZuGross), TitelMitteilung, Symbol::Information);
+      ergebnis.zuGross = true;
+    }
+  }
+
+  if (!ergebnis.zuGross) {
+    TextId abschluss = TextTotal;
+    if (bereichsModus) {
+      blatt.Trenner();
+      blatt.Summenzeile(0, TextTotal);
+      lauf.summeSoll = opSoll;
+      lauf.summeHaben = opHaben;
+      lauf.laufSaldo = opSoll - opHaben;
+      abschluss = auswahl.modus == KontoblattModus::Monat          ? TextUmsatztotalMonat
+                  : auswahl.modus == KontoblattModus::OffenePosten ? TextTotalOffenePosten
+                                                                   : TextUmsatztotalPeriode;
+    }
+    blatt.Trenner();
+    const int datum = bereichsModus                             ? auswahl.bisKalenderTag
+                      : auswahl.modus == KontoblattModus::Stand ? lauf.datum.kalenderTag
+                                                                : 0;
+    blatt.Summenzeile(datum, abschluss);
+  }
+  raster.Entfernen(1);
+  ui.Sanduhr(false);
+  return ergebnis;
+}
+
+}  // namespace kalvio

@@ -56,7 +56,7 @@ void BuchSuchModell::Laden() {
   caption += Text(TextBuchungenSuchen);
 
   suche_.SpaltenSetzen();
-  suche_.raster.Auswaehlen(1, SpalteDatum, suche_.BelegSpalte() ? SpalteBeleg : SpalteNr);
+  suche_.raster.Auswaehlen(1, SuchSpalteDatum, suche_.BelegSpalte() ? SuchSpalteBeleg : SuchSpalteNr);
   rasterSichtbar_ = false;
   fensterHoehe_ = GrundHoehe;
   startAktiv_ = aendernAktiv_ = kopierenAktiv_ = false;
@@ -84,7 +84,7 @@ void BuchSuchModell::Aktivieren() {
 
   if (programm_.ansicht.suchZeileVeraltet && rasterSichtbar_) {
     const int zeile = suche_.raster.AktuelleZeile();
-    const int nr = NummerInZelle(suche_.raster, zeile, SpalteNr);
+    const int nr = NummerInZelle(suche_.raster, zeile, SuchSpalteNr);
     if (nr > 0) suche_.ZeileErneuern(zeile, nr);
   }
 }
@@ -196,10 +196,12 @@ void BuchSuchModell::Start() {
   auftrag.betraegeAddieren = BetraegeAddieren();
   auftrag.suchbegriff = SuchbegriffBilden(ansicht.suchText, auftrag.grossKleinBeachten, auftrag.ganzeWoerter);
   // A text that is no amount reads as 0 and shows what was taken.
-  std::string betrag = ansicht.suchBetragText;
-  auftrag.suchbetrag = BetragLesen(betrag, programm_.ZahlFormat()).value_or(Geldbetrag());
-  if (betrag != ansicht.suchBetragText) betrag_ = ansicht.suchBetragText = betrag;
-  if (auftrag.suchbetrag.IstNull()) ansicht.suchBetragText.clear();
+  if (!ansicht.suchBetragText.empty()) {
+    std::string betrag = ansicht.suchBetragText;
+    auftrag.suchbetrag = BetragLesen(betrag, programm_.ZahlFormat()).value_or(Geldbetrag());
+    if (betrag != ansicht.suchBetragText) betrag_ = betrag;
+    ansicht.suchBetragText = auftrag.suchbetrag.IstNull() ? std::string() : betrag;
+  }
 
   if (VomKontoblatt()) {
     auftrag.bereich = ansicht.gesamtsuche ? SuchBereich::KontoblattGesamt : SuchBereich::Kontoblatt;
@@ -234,7 +236,7 @@ void BuchSuchModell::HoeheSetzen() {
 }
 
 bool BuchSuchModell::AuswahlLesen() {
-  aktuelleBuchungsNr_ = NummerInZelle(suche_.raster, suche_.raster.AktuelleZeile(), SpalteNr);
+  aktuelleBuchungsNr_ = NummerInZelle(suche_.raster, suche_.raster.AktuelleZeile(), SuchSpalteNr);
   if (aktuelleBuchungsNr_ == 0) return false;
   programm_.ausgabe.buchungsformularAufrufer = AufruferBuchSuchForm;
   return true;
@@ -248,7 +250,7 @@ void BuchSuchModell::KnoepfeNachAuswahl() {
 }
 
 bool BuchSuchModell::RasterKlick(int zeile, int spalte) {
-  if (!rasterSichtbar_ || !suche_.raster.Auswaehlen(zeile, SpalteDatum, BuchSuche::AuswahlBis)) return false;
+  if (!rasterSichtbar_ || !suche_.raster.Auswaehlen(zeile, SuchSpalteDatum, BuchSuche::AuswahlBis)) return false;
   suche_.raster.SpalteSetzen(spalte);
   KnoepfeNachAuswahl();
   return true;
@@ -257,9 +259,9 @@ bool BuchSuchModell::RasterKlick(int zeile, int spalte) {
 void BuchSuchModell::RasterDoppelklick(int zeile, int spalte) {
   if (!RasterKlick(zeile, spalte) || !AuswahlLesen()) return;
   const int nr = aktuelleBuchungsNr_;
-  if (spalte == SpalteMemo) {
+  if (spalte == SuchSpalteMemo) {
     MemoOeffnen(nr);
-  } else if (spalte == SpalteKto || spalte == SpalteGkto) {
+  } else if (spalte == SuchSpalteKto || spalte == SuchSpalteGkto) {
     const int k = b_.konten.KontoSuchen(NummerInZelle(suche_.raster, zeile, spalte));
     const std::string name = KontenTabelle::IndexGueltig(k) ? b_.konten[k].kontoBezeichnung : std::string();
     Melden(programm_.Ui(), programm_.Sprache(), Text(TextKontoHeisst) + name, TitelMitteilung, Symbol::Information);
@@ -270,12 +272,12 @@ void BuchSuchModell::RasterDoppelklick(int zeile, int spalte) {
 
 void BuchSuchModell::Aendern() {
   if (!aendernAktiv_) return;
-  RasterDoppelklick(suche_.raster.AktuelleZeile(), SpalteText);
+  RasterDoppelklick(suche_.raster.AktuelleZeile(), SuchSpalteText);
 }
 
 void BuchSuchModell::Kopieren() {
   if (!kopierenAktiv_ || !rasterSichtbar_) return;
-  suche_.raster.SpalteSetzen(SpalteText);
+  suche_.raster.SpalteSetzen(SuchSpalteText);
   if (!AuswahlLesen()) return;
   BuchungOeffnen(true);
 }

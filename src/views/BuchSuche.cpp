@@ -138,7 +138,7 @@ bool BuchSuche::Ausfuehren(const SuchAuftrag& auftrag) {
     return false;
   }
   raster.Entfernen(1);
-  raster.Auswaehlen(1, SpalteDatum, AuswahlBis);
+  raster.Auswaehlen(1, SuchSpalteDatum, AuswahlBis);
   raster.ObersteZeileSetzen(1);
   return true;
 }

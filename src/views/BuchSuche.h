@@ -29,15 +29,15 @@ inline constexpr const char* SuchArtOp = "OP";
 // The columns of the grid; the voucher column exists only while voucher
 // numbers are in use.
 enum BuchSuchSpalte : int {
-  SpalteDatum = 0,
-  SpalteText,
-  SpalteMemo,
-  SpalteKto,
-  SpalteGkto,
-  SpalteSoll,
-  SpalteHaben,
-  SpalteNr,
-  SpalteBeleg,
+  SuchSpalteDatum = 0,
+  SuchSpalteText,
+  SuchSpalteMemo,
+  SuchSpalteKto,
+  SuchSpalteGkto,
+  SuchSpalteSoll,
+  SuchSpalteHaben,
+  SuchSpalteNr,
+  SuchSpalteBeleg,
 };
 
 // Where a search walks: all postings (from the main window), the range the
@@ -77,9 +77,9 @@ class BuchSuche {
   // The grid's columns, titles, widths and alignment (nine with the voucher
   // column), reduced to the header and one empty row.
   void SpaltenSetzen();
-  bool BelegSpalte() const { return raster.Spaltenzahl() > SpalteBeleg; }
+  bool BelegSpalte() const { return raster.Spaltenzahl() > SuchSpalteBeleg; }
   // The last column of a row selection: the posting number's.
-  static constexpr int AuswahlBis = SpalteNr;
+  static constexpr int AuswahlBis = SuchSpalteNr;
 
   // SucheAusfuehren: the grid rebuilt with every posting found. Messages:
   // 123 (the sheet's account has no postings), 1272 (its range is empty),

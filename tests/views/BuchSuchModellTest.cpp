@@ -258,13 +258,13 @@ TEST_F(BuchSuchModellTest, AChangedPostingsRowIsRebuiltAndTheIndexGoesBackIntoAc
 
   // A double click on the text of posting 3 changes it in the posting window.
   neuesDatum = "6.8";
-  m->RasterDoppelklick(3, SpalteText);
+  m->RasterDoppelklick(3, SuchSpalteText);
   ASSERT_EQ(auftraege.size(), 1u);
   EXPECT_EQ(auftraege[0].nr, 3);
   EXPECT_EQ(auftraege[0].art, BuchungsAuftragsArt::Aendern);
   EXPECT_EQ(auftraege[0].aufrufer, "BuchSuchForm");
-  EXPECT_EQ(m->Treffer().Zelle(3, SpalteDatum), "6.8");
-  EXPECT_EQ(m->Treffer().Zelle(3, SpalteText), "geändert");
+  EXPECT_EQ(m->Treffer().Zelle(3, SuchSpalteDatum), "6.8");
+  EXPECT_EQ(m->Treffer().Zelle(3, SuchSpalteText), "geändert");
   EXPECT_EQ(programm.ansicht.gesuchteBuchung, 3);
 
   // A copy: the new posting is written, the row stays that of the original.
@@ -273,8 +273,8 @@ TEST_F(BuchSuchModellTest, AChangedPostingsRowIsRebuiltAndTheIndexGoesBackIntoAc
   m->RasterKlick(2, 0);
   m->Kopieren();
   EXPECT_EQ(b.anzahlBuchungen, 7);
-  EXPECT_EQ(m->Treffer().Zelle(2, SpalteNr), "1");
-  EXPECT_EQ(m->Treffer().Zelle(2, SpalteText), "Miete Juli");
+  EXPECT_EQ(m->Treffer().Zelle(2, SuchSpalteNr), "1");
+  EXPECT_EQ(m->Treffer().Zelle(2, SuchSpalteText), "Miete Juli");
 
   // The next search sorts again: the copy and the changed date in their places.
   TextSuchen("e");
@@ -300,27 +300,27 @@ TEST_F(BuchSuchModellTest, DoubleClickByColumnAndStrictRules) {
   m->BetrAddKlick(true);
   TextSuchen("miete");
   // The memo of posting 3 ("M"); the memo window marks it as an open item.
-  m->RasterDoppelklick(3, SpalteMemo);
+  m->RasterDoppelklick(3, SuchSpalteMemo);
   EXPECT_EQ(memoAufrufe, (std::vector<int>{3}));
   EXPECT_EQ(memoMarken, (std::vector<std::string>{"M"}));
   EXPECT_EQ(b.buchungsdatei->Satz(3).kennzeichen, 'O');
   EXPECT_TRUE(programm.ansicht.kontoblattVeraltet);
-  EXPECT_EQ(m->Treffer().Zelle(3, SpalteMemo), "O");
+  EXPECT_EQ(m->Treffer().Zelle(3, SuchSpalteMemo), "O");
 
   ui.ErwarteMeldung("Das Konto heisst: Konto 8");
-  m->RasterDoppelklick(2, SpalteGkto);
+  m->RasterDoppelklick(2, SuchSpalteGkto);
   // The blank row, the totals and a row beyond the grid are no postings.
-  m->RasterDoppelklick(5, SpalteText);
-  m->RasterDoppelklick(6, SpalteSoll);
+  m->RasterDoppelklick(5, SuchSpalteText);
+  m->RasterDoppelklick(6, SuchSpalteSoll);
   EXPECT_FALSE(m->KopierenAktiv());
-  m->RasterDoppelklick(9, SpalteText);
+  m->RasterDoppelklick(9, SuchSpalteText);
   EXPECT_TRUE(auftraege.empty());
 
   b.strengeRegeln = 1;
   m->RasterKlick(2, 0);
   EXPECT_FALSE(m->AendernAktiv());
   EXPECT_TRUE(m->KopierenAktiv());
-  m->RasterDoppelklick(2, SpalteText);
+  m->RasterDoppelklick(2, SuchSpalteText);
   m->Aendern();
   EXPECT_TRUE(auftraege.empty());
   m->Kopieren();

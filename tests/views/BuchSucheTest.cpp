@@ -87,7 +87,7 @@ TEST_F(BuchSucheTest, RowsShowThePostingFromItsFirstAccountOverAllAndFromTheShee
             "Datum\tBuchungstext\tMemo\tKto\tGKto\tSoll\tHaben\tNr.\tBeleg\n"
             "1.7\tMieter zahlt\t\t2000\t1000\t\t100,00\t2\t7\n");
   EXPECT_EQ(suche.raster.AktuelleZeile(), 1);
-  EXPECT_EQ(suche.raster.AuswahlBis(), SpalteNr);
+  EXPECT_EQ(suche.raster.AuswahlBis(), SuchSpalteNr);
 
   Blatt(a, Kasse, "GANZ");
   ASSERT_TRUE(suche.Ausfuehren(a));
@@ -193,8 +193,8 @@ TEST_F(BuchSucheTest, MemoTextIsSearchedRecordByRecordForPostingsOnly) {
 
   EXPECT_TRUE(suche.Ausfuehren(Auftrag(SuchArtMemotext, "miete", true)));
   EXPECT_EQ(Nummern(suche.raster), (std::vector<int>{3}));
-  EXPECT_EQ(suche.raster.Zelle(1, SpalteMemo), "M");
-  EXPECT_EQ(suche.raster.Zelle(1, SpalteSoll), "250,50");
+  EXPECT_EQ(suche.raster.Zelle(1, SuchSpalteMemo), "M");
+  EXPECT_EQ(suche.raster.Zelle(1, SuchSpalteSoll), "250,50");
   EXPECT_TRUE(suche.Ausfuehren(Auftrag(SuchArtMemotext, "miete")));
   EXPECT_EQ(Nummern(suche.raster), (std::vector<int>{3, 6}));
   // A line break is no blank without whole words.
@@ -205,7 +205,7 @@ TEST_F(BuchSucheTest, MemoTextIsSearchedRecordByRecordForPostingsOnly) {
   Blatt(a, Miete, "GANZ");
   ASSERT_TRUE(suche.Ausfuehren(a));
   EXPECT_EQ(Nummern(suche.raster), (std::vector<int>{6}));
-  EXPECT_EQ(suche.raster.Zelle(1, SpalteHaben), "100,50");
+  EXPECT_EQ(suche.raster.Zelle(1, SuchSpalteHaben), "100,50");
 }
 
 TEST_F(BuchSucheTest, BlankRowAfterEveryFifthTotalsFromTwoHitsAndTheGridsLimit) {
@@ -242,7 +242,7 @@ TEST_F(BuchSucheTest, BlankRowAfterEveryFifthTotalsFromTwoHitsAndTheGridsLimit) 
   ui.ErwarteMeldung("Darstellung zu gross!");
   ASSERT_TRUE(suche.Ausfuehren(a));
   EXPECT_EQ(Nummern(suche.raster), (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(suche.raster.Zelle(suche.raster.Zeilen() - 1, SpalteSoll), "4,00");
+  EXPECT_EQ(suche.raster.Zelle(suche.raster.Zeilen() - 1, SuchSpalteSoll), "4,00");
 }
 
 TEST(SuchGrossTest, CapitalsOfTheWindowsLetters) {

@@ -1,0 +1,116 @@
+// The account sheet of one account with 10,000 postings in the largest
+// accounting (32,700 posting records): the rows of the whole sheet, and of
+// a date range with its balance carried forward, built as the window and
+// kalvio-cli build them.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+
+#include "GrossBuchhaltung.h"
+#include "frame/Programm.h"
+#include "platform/Dateien.h"
+#include "store/Buchhaltung.h"
+#include "store/BuchhaltungOeffnen.h"
+#include "store/BuchungsSatz.h"
+#include "views/Kontoblatt.h"
+
+namespace kalvio {
+namespace {
+namespace fs = std::filesystem;
+
+constexpr const char* Name = "BLATT";
+constexpr int BlattBuchungen = 10000;
+
+class StilleOberflaeche final : public Oberflaeche {
+ public:
+  Antwort Melden(const Meldung& meldung) override {
+    std::cerr << "kalvio-bench: " << meldung.text << '\n';
+    std::exit(1);
+  }
+};
+
+// The largest accounting with the first asset posting account in 10,000 of
+// its live postings, opened once per process.
+struct Blatt {
+  StilleOberflaeche ui;
+  SystemUhr uhr;
+  fs::path verzeichnis = TempVerzeichnis() / ("kalvio-bench-blatt-" + std::to_string(::getpid()));
+  std::unique_ptr<Programm> programm;
+  Buchhaltung b;
+  int konto = 0;
+
+  Blatt() {
+    fs::create_directories(verzeichnis);
+    programm = std::make_unique<Programm>(
+        ui, uhr, Maschinenfakten{verzeichnis, TempVerzeichnis(), {".", "dd.MM.yy", ",", "."}, 1.0f});
+    GrossBestand bestand;
+    if (!GrossBuchhaltungSchreiben(*programm, verzeichnis, Name, MaxBuchungen, bestand)) std::exit(1);
+    Oeffnen();
+    for (int k = 1; k <= b.konten.anzahlKonten && konto == 0; ++k)
+      if (b.konten[k].kontoStufe == StufeDetailkonto && b.konten.KlasseNachPosition(k) == Kontenklasse::Aktiven)
+        konto = k;
+    // The account takes the first account field of live postings until it
+    // is in 10,000 of them.
+    const fs::path tra = verzeichnis / (std::string(Name) + ".TRA");
+    std::string daten = *DateiLesen(tra);
+    int drin = 0;
+    for (std::size_t stelle = 0; stelle + BuchungsSatzLaenge <= daten.size(); stelle += BuchungsSatzLaenge) {
+      BuchungsSatz satz = BuchungsSatzLesen(std::string_view(daten).substr(stelle, BuchungsSatzLaenge));
+      if (satz.datum <= 0) continue;
+      if (std::abs(satz.konto1) != konto && std::abs(satz.konto2) != konto) {
+        if (drin >= BlattBuchungen) continue;
+        satz.konto1 = static_cast<std::int16_t>(konto);
+        daten.replace(stelle, BuchungsSatzLaenge, BuchungsSatzSchreiben(satz));
+      }
+      ++drin;
+    }
+    DateiErsetzen(tra, daten);
+    Oeffnen();
+  }
+  ~Blatt() {
+    std::error_code fehler;
+    fs::remove_all(verzeichnis, fehler);
+  }
+  void Oeffnen() {
+    if (!BuchhaltungOeffnen(*programm, b, Name, std::nullopt, {}).Geoeffnet()) std::exit(1);
+  }
+  KontoblattAuswahl Auswahl(KontoblattModus modus) const {
+    KontoblattAuswahl a;
+    a.konto = konto;
+    a.modus = modus;
+    a.vonKalenderTag = KalenderTagAus(1, 4);
+    a.bisKalenderTag = KalenderTagAus(30, 9);
+    a.datum = programm->DatumsFormat();
+    a.zahl = programm->ZahlFormat();
+    a.darstellung = b.betragsDarstellung;
+    return a;
+  }
+};
+
+Blatt& Welt() {
+  static Blatt blatt;
+  return blatt;
+}
+
+void SheetRows(benchmark::State& state, KontoblattModus modus) {
+  Blatt& welt = Welt();
+  const KontoblattAuswahl auswahl = welt.Auswahl(modus);
+  Raster raster;
+  for (auto _ : state) {
+    const KontoblattErgebnis ergebnis = KontoblattAufbauen(raster, welt.b, auswahl, welt.ui, welt.programm->Sprache());
+    benchmark::DoNotOptimize(ergebnis.gezeigt);
+  }
+  state.counters["rows"] = raster.Zeilen() - 1;
+}
+
+void KontoblattGanz(benchmark::State& state) { SheetRows(state, KontoblattModus::Ganz); }
+void KontoblattPeriode(benchmark::State& state) { SheetRows(state, KontoblattModus::Periode); }
+
+BENCHMARK(KontoblattGanz)->Unit(benchmark::kMillisecond);
+BENCHMARK(KontoblattPeriode)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kalvio

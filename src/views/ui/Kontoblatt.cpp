@@ -1,0 +1,127 @@
+#include "views/ui/Kontoblatt.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "frame/ui/HilfeTastenFilter.h"
+#include "frame/ui/MainMenu.h"
+#include "posting/ui/Memo_Form.h"
+#include "store/Sitzung.h"
+#include "views/ui/RasterAnsicht.h"
+
+namespace kalvio {
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+int Pixel(const QWidget* w, int twips) { return twips * w->logicalDpiY() / 1440; }
+
+}  // namespace
+
+Kontoblatt::Kontoblatt(Programm& programm, Buchhaltung& buchhaltung, std::string caption, QWidget* eltern)
+    : QDialog(eltern, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      programm_(programm),
+      modell_(programm, buchhaltung, std::move(caption), {}) {
+  setObjectName("Kontoblatt");
+  setModal(true);
+  setWindowTitle(Q(modell_.Caption()));
+
+  auto* leiste = new QMenuBar(this);
+  const auto aktion = [this](QWidget* ziel, TextId text, const char* name, auto befehl) {
+    auto* a = new QAction(Q(modell_.Text(text)), this);
+    a->setObjectName(QString::fromUtf8(name));
+    ziel->addAction(a);
+    connect(a, &QAction::triggered, this, [this, befehl] { Ausfuehren(befehl); });
+    return a;
+  };
+  KontoblattModell& m = modell_;
+  aktion(leiste, TextMenueHinzufuegen, "Add", [&m] { m.Hinzufuegen(); });
+  aendern_ = aktion(leiste, TextMenueAendern, "Aendern", [&m] { m.Aendern(); });
+  loeschen_ = aktion(leiste, TextMenueLoeschen, "Löschen", [&m] { m.Loeschen(); });
+  kopieren_ = aktion(leiste, TextMenueKopieren, "Kopieren", [&m] { m.Kopieren(); });
+  aktion(leiste, TextMenueNeuberechnen, "Recalculate", [&m] { m.Neuberechnen(); });
+  suchen_ = leiste->addMenu(Q(modell_.Text(TextMenueSuchen)));
+  suchen_->setObjectName("Suchen");
+  aktion(suchen_, TextMenueSucheImKonto, "SucheImKonto", [&m] { m.SucheImKonto(); });
+  aktion(suchen_, TextMenueGesamtsuche, "SucheGesamt", [&m] { m.SucheGesamt(); });
+  aktion(leiste, TextMenueDruck, "Drucken", [&m] { m.Drucken(); });
+  aktion(leiste, TextMenueHilfe, "Help", [&m] { m.Hilfe(); });
+  auto* quit = aktion(leiste, TextMenueSchliessen, "Quit", [] {});
+  connect(quit, &QAction::triggered, this, &Kontoblatt::reject);
+
+  grid_ = new RasterAnsicht(this);
+  // The column widths are those of the printed sheet: a small font fits
+  // their texts, which are cut rather than ended with dots.
+  QFont schrift = grid_->font();
+  schrift.setPointSizeF(std::min(schrift.pointSizeF(), 8.0));
+  grid_->setFont(schrift);
+  grid_->setTextElideMode(Qt::ElideNone);
+  auto* layout = new QVBoxLayout(this);
+  layout->setMenuBar(leiste);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->addWidget(grid_);
+  connect(grid_, &RasterAnsicht::geklickt, this, [this](int zeile, int spalte) {
+    Ausfuehren([&] { modell_.Klick(zeile, spalte, grid_->SichtbareObersteZeile()); });
+  });
+  connect(grid_, &RasterAnsicht::doppelklick, this, [this](int zeile, int spalte) {
+    Ausfuehren([&] { modell_.Doppelklick(zeile, spalte, grid_->SichtbareObersteZeile()); });
+  });
+
+  modell_.TextBreiteSetzen([this](std::string_view text) {
+    const int pixel =
+        grid_->fontMetrics().horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+    return pixel * 1440 / std::max(1, grid_->logicalDpiX());
+  });
+  KontoblattHaken haken;
+  haken.memoOeffnen = [this, &programm, &buchhaltung](MemoAufruf aufruf) {
+    MemoFormZeigen(programm, buchhaltung, std::move(aufruf), this);
+  };
+  modell_.HakenSetzen(std::move(haken));
+  HilfeTastenFilter::Installieren(this, programm, HilfeKontextAnsicht);
+
+  modell_.Laden();
+  grid_->Binden(&modell_.Grid());
+  Groesse();
+  Anwenden();
+}
+
+void Kontoblatt::Groesse() {
+  // The grid as wide as its columns and a scroll bar, the window as high as the screen allows.
+  const QScreen* schirm = screen();
+  const QRect frei = schirm ? schirm->availableGeometry() : QRect(0, 0, 1024, 768);
+  const int breite = grid_->SpaltenBreite() + Pixel(this, 450) + Pixel(this, 100);
+  const int hoehe = std::max(200, frei.height() - Pixel(this, 850));
+  resize(std::min(breite, frei.width()), hoehe);
+  setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), frei));
+}
+
+void Kontoblatt::Anwenden() {
+  if (modell_.Geschlossen()) return;
+  grid_->Anwenden();
+  aendern_->setEnabled(modell_.AendernAktiv());
+  loeschen_->setEnabled(modell_.LoeschenAktiv());
+  kopieren_->setEnabled(modell_.KopierenAktiv());
+  suchen_->setEnabled(modell_.SuchenAktiv());
+  suchen_->menuAction()->setEnabled(modell_.SuchenAktiv());
+}
+
+void Kontoblatt::reject() {
+  if (!modell_.Geschlossen()) modell_.Schliessen();
+  QDialog::reject();
+}
+
+void Kontoblatt::closeEvent(QCloseEvent* ereignis) {
+  if (!modell_.Geschlossen()) modell_.Schliessen();
+  QDialog::closeEvent(ereignis);
+}
+
+void KontoblattEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung) {
+  hauptfenster.FensterEintragen("Kontoblatt", [&programm, &sitzung](QWidget* eltern) {
+    return new Kontoblatt(programm, sitzung.Offene(), KontoblattTitel(programm, sitzung.Offene()), eltern);
+  });
+}
+
+}  // namespace kalvio

@@ -148,6 +148,27 @@ TEST_F(KontoblattModellTest, DeletingAPostingAsksTwiceAndMovesTheTopRowUp) {
   EXPECT_TRUE(programm.ansicht.bilanzVeraltet);
 }
 
+TEST_F(KontoblattModellTest, DeletingAPostingWithItsTaxPostingDeletesBothAndSaysSo) {
+  // Posting 29 (cash) is the automatic tax posting of posting 3.
+  BuchungsSatz basis = b.buchungsdatei->Satz(3);
+  basis.steuerVerweis = 29;
+  BuchungsSatz steuer = b.buchungsdatei->Satz(29);
+  steuer.istSteuerbuchung = -1;
+  steuer.steuerVerweis = 3;
+  ASSERT_TRUE(b.buchungsdatei->SatzSchreiben(3, basis, ui, programm.Sprache()));
+  ASSERT_TRUE(b.buchungsdatei->SatzSchreiben(29, steuer, ui, programm.Sprache()));
+  blatt.Laden();
+  blatt.Klick(Zeile(3), 1, 1);
+  ui.ErwarteMeldung("wirklich löschen", Antwort::Ok)
+      .ErwarteMeldung("Steuerbuchung wurde auch gelöscht")
+      .ErwarteMeldung("Neuberechnung", Antwort::Ok);
+  blatt.Loeschen();
+  EXPECT_EQ(b.buchungsIndex.Suchen(3), 0);
+  EXPECT_EQ(b.buchungsIndex.Suchen(29), 0);
+  EXPECT_EQ(b.KontoSaldo(Kasse).Roh(), 0);
+  EXPECT_EQ(blatt.Grid().Zelle(Zeile(3), SpalteNummer), "4");
+}
+
 TEST_F(KontoblattModellTest, DoubleClickOnTheMarkOpensTheMemoAndOnTheContraAccountTellsItsName) {
   blatt.Laden();
   std::vector<MemoAufruf> memos;

@@ -54,6 +54,7 @@ Ansch_Konto_Form::Ansch_Konto_Form(Programm& programm, Buchhaltung& buchhaltung,
   label1_ = Benannt(new QLabel(this), "Label1");
   kontoNr_ = Benannt(new QLineEdit(this), "Konto_Nr");
   kontoNr_->setMaxLength(6);
+  kontoNr_->setFixedWidth(kontoNr_->fontMetrics().horizontalAdvance(QString(9, QChar('0'))));
   kontoname_ = Benannt(new QLabel(this), "Kontoname");
   kontoname_->setMinimumWidth(kontoname_->fontMetrics().horizontalAdvance(QString(30, QChar('x'))));
   auto* liste = Benannt(new QPushButton(Q(m.Text(TextKontenlisteAnsch)), this), "Get_Kontenliste");
@@ -99,6 +100,7 @@ Ansch_Konto_Form::Ansch_Konto_Form(Programm& programm, Buchhaltung& buchhaltung,
   raster->addWidget(bis_, 5, 2);
   raster->addWidget(opBox_, 6, 1);
   raster->addWidget(stand_, 7, 0);
+  raster->setColumnStretch(3, 1);
   layout->addLayout(raster);
   auto* knoepfe = new QHBoxLayout;
   knoepfe->addStretch();

@@ -273,7 +273,7 @@ void JournalModell::Doppelklick(int zeile, int spalte, int sichtbareOberste) {
   if (spalte == JournalSpalteSoll || spalte == JournalSpalteHaben) {
     const int konto = b_.konten.KontoSuchen(NummerInZelle(raster, zeile, spalte));
     if (konto == 0) return;
-    Melden(programm_.Ui(), programm_.Sprache(), Text(TextKontoHeisst) + b_.konten[konto].kontoBezeichnung,
+    Melden(programm_.Ui(), programm_.Sprache(), Text(TextJournalKontoHeisst) + b_.konten[konto].kontoBezeichnung,
            TitelMitteilung, Symbol::Information);
     return;
   }

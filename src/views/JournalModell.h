@@ -36,7 +36,9 @@ inline constexpr TextId TextJournalDruckenCaption = 664;
 inline constexpr TextId TextJournalImportformat = 665;
 inline constexpr TextId TextJournalInVorbereitung = 667;
 inline constexpr TextId TextJournalNachNrGeordnet = 669;  // 670, 671: by day, by account
-inline constexpr TextId TextKontoHeisst = 331;
+inline constexpr TextId TextJournalKontoHeisst = 331;
+inline constexpr TextId TextJournalHilfe = 30;
+inline constexpr TextId TextJournalZurueck = 20;
 // Text of our own: the caption while exporting.
 inline constexpr TextId TextJournalExportieren = 1534;
 inline constexpr int HilfeKontextJournal = 2;

@@ -1,0 +1,271 @@
+#include "views/ui/JournalForm.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "frame/ui/HilfeTastenFilter.h"
+#include "frame/ui/MainMenu.h"
+#include "posting/MemoModell.h"
+#include "posting/ui/Memo_Form.h"
+#include "store/Sitzung.h"
+#include "views/ui/RasterAnsicht.h"
+
+namespace kalvio {
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+int Pixel(const QWidget* w, int twips) { return twips * w->logicalDpiX() / 1440; }
+
+// Shows `text` unless the field shows it already (the cursor stays).
+void Zeigen(QLineEdit* feld, const std::string& text) {
+  if (feld->text() != Q(text)) feld->setText(Q(text));
+}
+
+}  // namespace
+
+JournalForm::JournalForm(Programm& programm, Buchhaltung& buchhaltung, QWidget* eltern)
+    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      modell_(programm, buchhaltung, [this, &programm, &buchhaltung] {
+        JournalHaken haken;
+        haken.memoOeffnen = [this, &programm, &buchhaltung](MemoAufruf aufruf) {
+          MemoFormZeigen(programm, buchhaltung, std::move(aufruf), this);
+        };
+        haken.nachVorne = [this] {
+          Anwenden();
+          raise();
+          activateWindow();
+        };
+        return haken;
+      }()) {
+  setObjectName("JournalForm");
+  setModal(true);
+  modell_.Laden();
+
+  auto* layout = new QVBoxLayout(this);
+  auto* oben = new QHBoxLayout;
+  auto* frame = new QGroupBox(Q(modell_.Text(TextJournalRahmen)), this);
+  frame->setObjectName("Frame1");
+  auto* optionen = new QVBoxLayout(frame);
+  const auto option = [&](QRadioButton*& knopf, TextId text, const char* name, JournalOrdnung ordnung) {
+    knopf = new QRadioButton(Q(modell_.Text(text)), frame);
+    knopf->setObjectName(name);
+    optionen->addWidget(knopf);
+    connect(knopf, &QRadioButton::clicked, this,
+            [this, ordnung] { Ausfuehren([&] { modell_.OrdnungWaehlen(ordnung); }); });
+  };
+  option(nachNr_, TextJournalNachNr, "NachNrButton", JournalOrdnung::NachNr);
+  option(nachDatNr_, TextJournalNachDatNr, "NachDatNrButton", JournalOrdnung::NachDatNr);
+  option(nachKtoDatNr_, TextJournalNachKtoDatNr, "NachKtoDatNrButton", JournalOrdnung::NachKtoDatNr);
+  oben->addWidget(frame);
+
+  auto* bereich = new QGridLayout;
+  const auto feld = [&](QLabel*& label, const std::string& text, const char* labelName, QLineEdit*& edit,
+                        const char* name, int zeile, int spalte, JournalSteuerung steuerung) {
+    label = new QLabel(Q(text), this);
+    label->setObjectName(labelName);
+    edit = new QLineEdit(this);
+    edit->setObjectName(name);
+    edit->setMaxLength(steuerung == JournalSteuerung::VonKonto || steuerung == JournalSteuerung::BisKonto ? 6 : 5);
+    edit->setFixedWidth(Pixel(this, 900));
+    edit->installEventFilter(this);
+    bereich->addWidget(label, zeile, spalte);
+    bereich->addWidget(edit, zeile, spalte + 1);
+    connect(edit, &QLineEdit::textEdited, this, [this, edit, steuerung](const QString& text) {
+      const int cursor = edit->cursorPosition();
+      const std::string gezeigt = modell_.Eingeben(steuerung, text.toStdString());
+      if (edit->text() != Q(gezeigt)) {
+        edit->setText(Q(gezeigt));
+        edit->setCursorPosition(std::min(cursor, static_cast<int>(gezeigt.size())));
+      }
+      Anwenden();
+    });
+  };
+  feld(vonNummerLabel_, modell_.Text(TextJournalVonNummer), "VonNummerLabel", vonNummer_, "VonNummerField", 0, 0,
+       JournalSteuerung::VonNummer);
+  feld(bisNummerLabel_, modell_.Text(TextJournalBisNummer), "BisNummerLabel", bisNummer_, "BisNummerField", 0, 2,
+       JournalSteuerung::BisNummer);
+  feld(vonDatumLabel_, modell_.vonDatumLabel, "VonDatumLabel", vonDatum_, "VonDatum", 1, 0, JournalSteuerung::VonDatum);
+  feld(bisDatumLabel_, modell_.bisDatumLabel, "BisDatumLabel", bisDatum_, "BisDatum", 1, 2, JournalSteuerung::BisDatum);
+  feld(vonKontoLabel_, modell_.Text(TextJournalVonKonto), "VonKontoLabel", vonKonto_, "VonKontoField", 2, 0,
+       JournalSteuerung::VonKonto);
+  feld(bisKontoLabel_, modell_.Text(TextJournalBisKonto), "BisKontoLabel", bisKonto_, "BisKontoField", 2, 2,
+       JournalSteuerung::BisKonto);
+  auto* rechts = new QVBoxLayout;
+  rechts->addLayout(bereich);
+  accountFormatBox_ = new QCheckBox(Q(modell_.Text(TextJournalImportformat)), this);
+  accountFormatBox_->setObjectName("AccountFormatBox");
+  connect(accountFormatBox_, &QCheckBox::clicked, this, [this](bool an) { modell_.AccountFormatBoxKlick(an); });
+  rechts->addWidget(accountFormatBox_);
+  rechts->addStretch();
+  oben->addLayout(rechts);
+  oben->addStretch();
+  layout->addLayout(oben);
+
+  auto* knoepfe = new QHBoxLayout;
+  const auto knopf = [&](const std::string& text, const char* name) {
+    auto* k = new QPushButton(Q(text), this);
+    k->setObjectName(QString::fromUtf8(name));
+    k->setAutoDefault(false);
+    knoepfe->addWidget(k);
+    return k;
+  };
+  kontenliste_ = knopf(modell_.Text(TextJournalKontenliste), "Kontenliste");
+  ok_ = knopf("OK", "OKButton");
+  aendern_ = knopf(modell_.Text(TextJournalAendern), "Aendern");
+  loeschen_ = knopf(modell_.Text(TextJournalLoeschen), "Löschen");
+  drucken_ = knopf(modell_.Text(TextJournalDrucken), "DruckenButton");
+  auto* hilfe = knopf(modell_.Text(TextJournalHilfe), "Hilfe");
+  auto* zurueck = knopf(modell_.Text(TextJournalZurueck), "Zurück");
+  knoepfe->addStretch();
+  layout->addLayout(knoepfe);
+  connect(kontenliste_, &QPushButton::clicked, this, [this] { Ausfuehren([this] { modell_.KontenlisteKlick(); }); });
+  connect(ok_, &QPushButton::clicked, this, [this] { Ausfuehren([this] { modell_.Ok(); }); });
+  connect(aendern_, &QPushButton::clicked, this, [this] { Ausfuehren([this] { modell_.Aendern(); }); });
+  connect(loeschen_, &QPushButton::clicked, this, [this] { Ausfuehren([this] { modell_.Loeschen(); }); });
+  connect(drucken_, &QPushButton::clicked, this, [this] { Ausfuehren([this] { modell_.Drucken(); }); });
+  connect(hilfe, &QPushButton::clicked, this, [this] { modell_.Hilfe(); });
+  connect(zurueck, &QPushButton::clicked, this, &JournalForm::reject);
+
+  grid_ = new RasterAnsicht(this);
+  // The column widths are those of the printed journal: a small font fits
+  // their texts, which are cut rather than ended with dots.
+  QFont schrift = grid_->font();
+  schrift.setPointSizeF(std::min(schrift.pointSizeF(), 8.0));
+  grid_->setFont(schrift);
+  grid_->setTextElideMode(Qt::ElideNone);
+  grid_->Binden(&modell_.raster);
+  layout->addWidget(grid_, 1);
+  connect(grid_, &RasterAnsicht::geklickt, this,
+          [this](int zeile, int) { Ausfuehren([&] { modell_.Klick(zeile, grid_->SichtbareObersteZeile()); }); });
+  connect(grid_, &RasterAnsicht::doppelklick, this, [this](int zeile, int spalte) {
+    Ausfuehren([&] { modell_.Doppelklick(zeile, spalte, grid_->SichtbareObersteZeile()); });
+  });
+  grid_->installEventFilter(this);
+  HilfeTastenFilter::Installieren(this, programm, HilfeKontextJournal);
+
+  // As tall as the screen leaves, 9700 twips wide (wider when the columns
+  // need it in this font), centred.
+  const QScreen* schirm = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QRect flaeche = schirm ? schirm->availableGeometry() : QRect(0, 0, 1024, 768);
+  const QMargins rand = layout->contentsMargins();
+  const int spalten = grid_->SpaltenBreite() + Pixel(this, 450) + rand.left() + rand.right();
+  resize(std::min(std::max(Pixel(this, 9700), spalten), flaeche.width()),
+         std::max(Pixel(this, 3000), flaeche.height() - Pixel(this, 850)));
+  move(flaeche.center() - rect().center());
+  Anwenden();
+}
+
+JournalSteuerung JournalForm::SteuerungVon(const QWidget* w) const {
+  if (w == vonNummer_) return JournalSteuerung::VonNummer;
+  if (w == bisNummer_) return JournalSteuerung::BisNummer;
+  if (w == vonDatum_) return JournalSteuerung::VonDatum;
+  if (w == bisDatum_) return JournalSteuerung::BisDatum;
+  if (w == vonKonto_) return JournalSteuerung::VonKonto;
+  if (w == bisKonto_) return JournalSteuerung::BisKonto;
+  if (w == ok_) return JournalSteuerung::Ok;
+  if (w == grid_) return JournalSteuerung::Raster;
+  return JournalSteuerung::Keins;
+}
+
+QWidget* JournalForm::WidgetVon(JournalSteuerung steuerung) const {
+  switch (steuerung) {
+    case JournalSteuerung::VonNummer: return vonNummer_;
+    case JournalSteuerung::BisNummer: return bisNummer_;
+    case JournalSteuerung::VonDatum: return vonDatum_;
+    case JournalSteuerung::BisDatum: return bisDatum_;
+    case JournalSteuerung::VonKonto: return vonKonto_;
+    case JournalSteuerung::BisKonto: return bisKonto_;
+    case JournalSteuerung::Ok: return ok_;
+    case JournalSteuerung::Raster: return grid_;
+    case JournalSteuerung::Keins: break;
+  }
+  return nullptr;
+}
+
+void JournalForm::Anwenden() {
+  setWindowTitle(Q(modell_.caption));
+  const JournalOrdnung ordnung = modell_.Ordnung();
+  nachNr_->setChecked(ordnung == JournalOrdnung::NachNr);
+  nachDatNr_->setChecked(ordnung == JournalOrdnung::NachDatNr);
+  nachKtoDatNr_->setChecked(ordnung == JournalOrdnung::NachKtoDatNr);
+  const auto paar = [this](QLabel* vonLabel, QLineEdit* von, QLabel* bisLabel, QLineEdit* bis, bool sichtbar) {
+    for (QWidget* w : std::initializer_list<QWidget*>{vonLabel, von, bisLabel, bis}) w->setVisible(sichtbar);
+    Zeigen(von, modell_.Feld(SteuerungVon(von)));
+    Zeigen(bis, modell_.Feld(SteuerungVon(bis)));
+  };
+  paar(vonNummerLabel_, vonNummer_, bisNummerLabel_, bisNummer_, modell_.NummernSichtbar());
+  paar(vonDatumLabel_, vonDatum_, bisDatumLabel_, bisDatum_, modell_.DatenSichtbar());
+  paar(vonKontoLabel_, vonKonto_, bisKontoLabel_, bisKonto_, modell_.KontenSichtbar());
+  accountFormatBox_->setVisible(modell_.AccountFormatBoxSichtbar());
+  accountFormatBox_->setChecked(modell_.AccountFormatBox());
+  kontenliste_->setEnabled(modell_.KontenlisteAktiv());
+  ok_->setEnabled(modell_.OkAktiv());
+  aendern_->setEnabled(modell_.AendernAktiv());
+  loeschen_->setEnabled(modell_.LoeschenAktiv());
+  drucken_->setEnabled(modell_.DruckenAktiv());
+  grid_->setVisible(modell_.RasterSichtbar());
+  grid_->Anwenden();
+  // The focus moves only where the model moved it, not on every redraw.
+  if (modell_.Fokus() != angewandterFokus_) {
+    angewandterFokus_ = modell_.Fokus();
+    if (QWidget* w = WidgetVon(angewandterFokus_); w && w->isVisible()) w->setFocus();
+  }
+  if (modell_.Geschlossen() && isVisible()) QDialog::reject();
+}
+
+bool JournalForm::eventFilter(QObject* objekt, QEvent* ereignis) {
+  auto* w = qobject_cast<QWidget*>(objekt);
+  const JournalSteuerung steuerung = SteuerungVon(w);
+  if (steuerung != JournalSteuerung::Keins) {
+    if (ereignis->type() == QEvent::MouseButtonPress) {
+      Ausfuehren([&] { modell_.FeldKlick(steuerung); });
+    } else if (ereignis->type() == QEvent::FocusIn) {
+      modell_.Betreten(steuerung);
+      angewandterFokus_ = modell_.Fokus();
+    }
+  }
+  return QDialog::eventFilter(objekt, ereignis);
+}
+
+void JournalForm::keyPressEvent(QKeyEvent* ereignis) {
+  if (ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) {
+    const JournalSteuerung steuerung = SteuerungVon(focusWidget());
+    if (auto* knopf = qobject_cast<QAbstractButton*>(focusWidget()); knopf && steuerung == JournalSteuerung::Keins) {
+      knopf->click();
+      return;
+    }
+    Ausfuehren([&] { modell_.Enter(steuerung); });
+    return;
+  }
+  // Escape: Zurück.
+  QDialog::keyPressEvent(ereignis);
+}
+
+void JournalForm::changeEvent(QEvent* ereignis) {
+  if (ereignis->type() == QEvent::ActivationChange && isActiveWindow()) Ausfuehren([this] { modell_.Aktivieren(); });
+  QDialog::changeEvent(ereignis);
+}
+
+void JournalForm::reject() {
+  if (!modell_.Geschlossen()) modell_.Quit();
+  QDialog::reject();
+}
+
+void JournalFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung) {
+  hauptfenster.FensterEintragen("JournalForm", [&programm, &sitzung](QWidget* eltern) {
+    return new JournalForm(programm, sitzung.Offene(), eltern);
+  });
+}
+
+}  // namespace kalvio

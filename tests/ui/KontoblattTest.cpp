@@ -1,8 +1,11 @@
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QtTest>
 
 #include "frame/ui/MainMenu.h"
+#include "posting/ui/Buchen_Form.h"
 #include "store/BuchhaltungOeffnen.h"
 #include "store/DemoBuchhaltung.h"
 #include "store/DemoKontenplan.h"
@@ -84,6 +87,50 @@ class KontoblattTest : public QObject {
     Kind<QAction>(blatt, "Quit")->trigger();
     QVERIFY(!blatt.isVisible());
     QVERIFY(blatt.Modell().Geschlossen());
+  }
+
+  // Aendern opens the posting window modally over the sheet; once the
+  // change is posted the sheet asks to rebuild and shows the new amount.
+  void aPostingChangedFromTheSheetShowsAfterTheRebuild() {
+    Umgebung u;
+    Buchhaltung& b = u.sitzung.Offene();
+    MainMenu hauptfenster(u.programm);
+    BuchenFormEintragen(hauptfenster, u.programm, u.sitzung);
+    u.programm.ansicht.ansichtKonto = b.konten.KontoSuchen(demo::konto::Bank);
+    u.programm.ausgabe.berichtSchluessel = "GANZ";
+    Kontoblatt blatt(u.programm, b, KontoblattTitel(u.programm, b));
+    blatt.show();
+    const Raster& r = blatt.Modell().Grid();
+    // The last transfer from the cash account: no tax posting hangs on it.
+    int zeile = r.Zeilen() - 1;
+    while (zeile > 1 && r.Zelle(zeile, SpalteGegenkonto) != "1000") --zeile;
+    const int nr = NummerInZelle(r, zeile, SpalteNummer);
+    QVERIFY(nr > 0);
+    QCOMPARE(b.buchungsdatei->Satz(nr).steuerVerweis, 0);
+    auto* grid = Kind<RasterAnsicht>(blatt, "Grid1");
+    grid->scrollTo(grid->model()->index(zeile - 1, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(zeile - 1, 1)).center());
+    QCOMPARE(blatt.Modell().GewaehlteBuchung(), nr);
+
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* rahmen = QApplication::activeModalWidget();
+      if (!rahmen || rahmen->objectName() != "Buchen_Form_Modal") return;
+      auto* betrag = Kind<QLineEdit>(rahmen, "Betrag");
+      betrag->setFocus();
+      betrag->selectAll();
+      QTest::keyClicks(betrag, "12345");
+      Kind<QPushButton>(rahmen, "VerbuchenButton")->click();
+      gesehen = true;
+    });
+    u.ui.ErwarteMeldung("Neuberechnung", Antwort::Ok);
+    Kind<QAction>(blatt, "Aendern")->trigger();
+    QVERIFY(gesehen);
+    QCOMPARE(r.AktuelleZeile(), zeile);
+    const QString soll = grid->model()->index(zeile - 1, SpalteSoll).data().toString();
+    const QString haben = grid->model()->index(zeile - 1, SpalteHaben).data().toString();
+    QVERIFY2(soll == "12.345,00" || haben == "12.345,00", qPrintable(soll + " / " + haben));
   }
 
   void dialogAndSheetOpenedByNameFromTheMainWindow() {

@@ -88,6 +88,8 @@ Kontoblatt::Kontoblatt(Programm& programm, Buchhaltung& buchhaltung, std::string
   Anwenden();
 }
 
+Kontoblatt::~Kontoblatt() { grid_->Binden(nullptr); }
+
 void Kontoblatt::Groesse() {
   // The grid as wide as its columns and a scroll bar, the window as high as the screen allows.
   const QScreen* schirm = screen();

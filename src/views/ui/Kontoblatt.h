@@ -22,6 +22,8 @@ class Kontoblatt : public QDialog {
 
  public:
   Kontoblatt(Programm& programm, Buchhaltung& buchhaltung, std::string caption, QWidget* eltern = nullptr);
+  // The grid lets go of the model's rows before they go.
+  ~Kontoblatt() override;
 
   KontoblattModell& Modell() { return modell_; }
 

@@ -351,6 +351,12 @@ void JournalModell::ExportdialogZeigen() {
 
 void JournalModell::Drucken() { DruckdialogZeigen(); }
 
+void JournalModell::GroesseGeaendert() {
+  const FensterRegister& fenster = programm_.Fenster();
+  for (const char* name : {"Calculator", "Buchen_Form"})
+    if (fenster.Offen(name)) fenster.Schliessen(name);
+}
+
 void JournalModell::Hilfe() {
   programm_.ZeigeHilfe(programm_.ausgabe.ausgabeZiel == AufBildschirm ? HilfeKontextJournal
                                                                       : HilfeKontextJournalDrucken);

@@ -128,6 +128,9 @@ class JournalModell {
   // The window became active again: a row whose posting the posting window
   // or the memo window changed is shown anew.
   void Aktivieren();
+  // The user resized the window: the calculator and the posting window
+  // close if they are open.
+  void GroesseGeaendert();
   // DruckenButton: the list printed.
   void Drucken();
   void Hilfe();

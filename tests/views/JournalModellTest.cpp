@@ -248,6 +248,17 @@ TEST_F(JournalModellTest, PrintAndExportHandOverInsteadOfListing) {
   m.Drucken();
 }
 
+TEST_F(JournalModellTest, ResizingClosesTheCalculatorAndThePostingWindowWhenOpen) {
+  std::vector<std::string> geschlossen;
+  for (const char* name : {"Calculator", "Buchen_Form", "Kontenliste_Form"})
+    programm.Fenster().Eintragen(name,
+                                 {[](const FensterAufruf&) {}, [&geschlossen, name] { geschlossen.push_back(name); },
+                                  [name] { return std::string(name) != "Buchen_Form"; }});
+  m.Laden();
+  m.GroesseGeaendert();
+  EXPECT_EQ(geschlossen, std::vector<std::string>{"Calculator"});
+}
+
 TEST_F(JournalModellTest, DoubleClickOnAnAccountNamesIt) {
   Zeigen(JournalOrdnung::NachNr);
   const int zeile = ZeileVon(2);

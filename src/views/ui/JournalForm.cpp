@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -255,6 +256,12 @@ void JournalForm::keyPressEvent(QKeyEvent* ereignis) {
 void JournalForm::changeEvent(QEvent* ereignis) {
   if (ereignis->type() == QEvent::ActivationChange && isActiveWindow()) Ausfuehren([this] { modell_.Aktivieren(); });
   QDialog::changeEvent(ereignis);
+}
+
+void JournalForm::resizeEvent(QResizeEvent* ereignis) {
+  // Only a resize by the user, not the window's own sizing as it opens.
+  if (isVisible() && ereignis->spontaneous()) modell_.GroesseGeaendert();
+  QDialog::resizeEvent(ereignis);
 }
 
 void JournalForm::reject() {

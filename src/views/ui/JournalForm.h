@@ -33,6 +33,7 @@ class JournalForm : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* ereignis) override;
   void changeEvent(QEvent* ereignis) override;
+  void resizeEvent(QResizeEvent* ereignis) override;
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:

@@ -248,6 +248,8 @@ void JournalModell::ZeilenknoepfeSetzen() {
 
 void JournalModell::Klick(int zeile, int sichtbareOberste) {
   if (!raster.Auswaehlen(zeile, JournalSpalteDatum, JournalSpalteNr)) return;
+  // The grid stays where the user scrolled it.
+  raster.ObersteZeileSetzen(sichtbareOberste);
   gemerkteOberste_ = sichtbareOberste;
   gemerkteZeile_ = zeile;
   ZeilenknoepfeSetzen();

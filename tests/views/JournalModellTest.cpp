@@ -171,6 +171,8 @@ TEST_F(JournalModellTest, OkListsWithThePathInTheCaptionAndEnablesTheRowCommands
   EXPECT_FALSE(m.AendernAktiv());
   m.Klick(2, 1);
   EXPECT_TRUE(m.AendernAktiv());
+  // The top row is where the user had scrolled the grid.
+  EXPECT_EQ(m.raster.ObersteZeile(), 1);
 
   // The next OK keeps the row the user chose.
   ASSERT_TRUE(m.Ok());

@@ -121,8 +121,19 @@ class BuchSuchFormTest : public QObject {
       QCOMPARE(grid->model()->index(1, 1).data().toString(), QString("Miete Sept."));
       QCOMPARE(grid->model()->index(1, 7).data().toString(), QString("3"));
 
+      // In the amount field letters are commands, not text: B the amount
+      // kind, W the whole-words box; digits are typed.
+      auto* betrag = Kind<QLineEdit>(*fenster, "Betrag");
+      QTest::keyClicks(betrag, "b1w");
+      QCOMPARE(betrag->text(), QString("1"));
+      QVERIFY(Kind<QRadioButton>(*fenster, "BetragOption")->isChecked());
+      QVERIFY(!Kind<QCheckBox>(*fenster, "GanzWortBox")->isChecked());
+      QVERIFY(!Kind<QLineEdit>(*fenster, "VonDatum")->isVisible());
+      QTest::keyClick(betrag, Qt::Key_O);
+      QVERIFY(Kind<QLineEdit>(*fenster, "VonDatum")->isVisible());
+
       // Escape in a field closes the window.
-      QTest::keyClick(Kind<QLineEdit>(*fenster, "Betrag"), Qt::Key_Escape);
+      QTest::keyClick(betrag, Qt::Key_Escape);
       geprueft = true;
     });
     QVERIFY(u.programm.FensterZeigen({"BuchSuchForm", true}));

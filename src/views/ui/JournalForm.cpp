@@ -242,7 +242,8 @@ bool JournalForm::eventFilter(QObject* objekt, QEvent* ereignis) {
 void JournalForm::keyPressEvent(QKeyEvent* ereignis) {
   if (ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) {
     const JournalSteuerung steuerung = SteuerungVon(focusWidget());
-    if (auto* knopf = qobject_cast<QAbstractButton*>(focusWidget()); knopf && steuerung == JournalSteuerung::Keins) {
+    // A push button with the focus is pressed; elsewhere Enter is OK's.
+    if (auto* knopf = qobject_cast<QPushButton*>(focusWidget()); knopf && steuerung == JournalSteuerung::Keins) {
       knopf->click();
       return;
     }

@@ -167,6 +167,8 @@ JournalForm::JournalForm(Programm& programm, Buchhaltung& buchhaltung, QWidget* 
   Anwenden();
 }
 
+JournalForm::~JournalForm() { grid_->Binden(nullptr); }
+
 JournalSteuerung JournalForm::SteuerungVon(const QWidget* w) const {
   if (w == vonNummer_) return JournalSteuerung::VonNummer;
   if (w == bisNummer_) return JournalSteuerung::BisNummer;

@@ -24,6 +24,8 @@ class JournalForm : public QDialog {
 
  public:
   JournalForm(Programm& programm, Buchhaltung& buchhaltung, QWidget* eltern = nullptr);
+  // The grid lets go of the model's rows before they go.
+  ~JournalForm() override;
 
   const JournalModell& Modell() const { return modell_; }
 

@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest>
 
 #include "frame/ui/MainMenu.h"
@@ -14,6 +16,7 @@
 #include "support/SkriptOberflaeche.h"
 #include "support/Steuerelement.h"
 #include "support/TempVerzeichnis.h"
+#include "views/IndexAufbauen.h"
 
 using namespace kalvio;
 using test::Kind;
@@ -151,6 +154,44 @@ class Buchen_FormTest : public QObject {
     QCOMPARE(QString::fromStdString(fenster->Modell().Caption()), QString("Buchungsformular (Kopieren)"));
     hauptfenster.Modell().Knopf(2);
     QCOMPARE(QString::fromStdString(fenster->Modell().Caption()), QString("Buchungsformular (Hinzufügen)"));
+  }
+
+  // The views open the posting window modally over themselves; it hands
+  // control back once the change is written and marks the views stale.
+  void eineAnsichtAendertEineBuchungImModalenFenster() {
+    Umgebung u;
+    Sitzung sitzung(u.programm);
+    test::RohBuchung miete;
+    miete.datum = 191;  // 5 July
+    miete.betrag = 1000000;
+    miete.konto1 = 6;
+    miete.konto2 = 2;
+    miete.text = "Miete Juli";
+    test::BuchenVorbereiten(sitzung.Offene(), miete.Neu());
+    QVERIFY(IndexAufbauen(sitzung.Offene(), u.ui, u.programm.Sprache()));
+    sitzung.Offene().buchhaltungsPfad = u.dir.Pfad() / "FIRMA";
+    MainMenu hauptfenster(u.programm);
+    SitzungAnschliessen(hauptfenster, u.programm, sitzung);
+    QVERIFY(u.programm.buchungBearbeiten);
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* rahmen = QApplication::activeModalWidget();
+      QVERIFY(rahmen && rahmen->objectName() == "Buchen_Form_Modal");
+      QCOMPARE(rahmen->windowTitle(), QString("Buchungsformular (Aendern)"));
+      auto* betrag = Kind<QLineEdit>(rahmen, "Betrag");
+      QCOMPARE(betrag->text(), QString("-100,00"));
+      Kind<Buchen_Form>(rahmen, "Buchen_Form")->Modell().Eingeben(BuchenFeld::Betrag, "-250");
+      Kind<QPushButton>(rahmen, "VerbuchenButton")->click();
+      gesehen = !rahmen->isVisible();
+      // A posting refused would leave the frame open: end it so the test fails instead of waiting.
+      if (rahmen->isVisible()) static_cast<QDialog*>(rahmen)->reject();
+    });
+    u.programm.buchungBearbeiten({BuchungsAuftragsArt::Aendern, 1, "Kontoblatt"});
+    QVERIFY(gesehen);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(std::abs(sitzung.Offene().buchungsdatei->Satz(1).betrag.Roh()), std::int64_t{2500000});
+    QVERIFY(u.programm.ansicht.kontoblattVeraltet);
+    QVERIFY(!u.programm.ansicht.journalZeileVeraltet);
   }
 
   void screenshot() {

@@ -293,6 +293,8 @@ void Buchen_Form::Ausfuehren(const std::function<void()>& aktion) {
 void Buchen_Form::Anwenden() {
   anwenden_ = true;
   setWindowTitle(Q(modell_.Caption()));
+  // Opened for another window the form sits in a modal frame of its own.
+  if (auto* rahmen = qobject_cast<QDialog*>(parentWidget())) rahmen->setWindowTitle(windowTitle());
   const BuchungsTexte& t = modell_.Felder();
   const std::pair<BuchenFeld, const std::string*> texte[] = {{BuchenFeld::Datum, &t.datum},
                                                              {BuchenFeld::Betrag, &t.betrag},
@@ -434,7 +436,6 @@ void BuchenFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& si
     layout->addWidget(fenster);
     if (auftrag.art != BuchungsAuftragsArt::Neu)
       fenster->Modell().FremdOeffnen(auftrag.nr, auftrag.art == BuchungsAuftragsArt::Kopieren, auftrag.aufrufer);
-    QObject::connect(fenster, &QWidget::windowTitleChanged, &rahmen, &QWidget::setWindowTitle);
     rahmen.exec();
     programm.ausgabe.buchungsformularAufrufer.clear();
   };

@@ -15,6 +15,11 @@
 #include "store/ui/PassWDef_Form.h"
 #include "store/ui/PassWEnt_Form.h"
 #include "store/ui/frmPath.h"
+#include "views/ui/Ansch_Konto_Form.h"
+#include "views/ui/BuchSuchForm.h"
+#include "views/ui/JournalForm.h"
+#include "views/ui/Kontoblatt.h"
+#include "views/ui/KtoblattMode_Form.h"
 
 namespace kalvio {
 
@@ -37,6 +42,11 @@ void SitzungAnschliessen(MainMenu& hauptfenster, Programm& programm, Sitzung& si
   VerknuepfFormEintragen(hauptfenster, programm, sitzung);
   CalculatorEintragen(hauptfenster, programm, sitzung);
   TextmodeFormEintragen(hauptfenster, programm, sitzung);
+  AnschKontoFormEintragen(hauptfenster, programm, sitzung);
+  KontoblattEintragen(hauptfenster, programm, sitzung);
+  KtoblattModeFormEintragen(hauptfenster, programm, sitzung);
+  JournalFormEintragen(hauptfenster, programm, sitzung);
+  BuchSuchFormEintragen(hauptfenster, programm, sitzung);
   hauptfenster.MenueAktualisieren();
 }
 

@@ -139,14 +139,11 @@ JournalForm::JournalForm(Programm& programm, Buchhaltung& buchhaltung, QWidget* 
   connect(zurueck, &QPushButton::clicked, this, &JournalForm::reject);
 
   grid_ = new RasterAnsicht(this);
-  // The column widths are those of the printed journal: a small font fits
-  // their texts, which are cut rather than ended with dots.
-  QFont schrift = grid_->font();
-  schrift.setPointSizeF(std::min(schrift.pointSizeF(), 8.0));
-  grid_->setFont(schrift);
-  grid_->setTextElideMode(Qt::ElideNone);
   grid_->Binden(&modell_.raster);
-  layout->addWidget(grid_, 1);
+  // The grid takes the height once it shows; before, the options keep their
+  // own size and the space stays below them.
+  layout->addWidget(grid_, 1000);
+  layout->addStretch(1);
   connect(grid_, &RasterAnsicht::geklickt, this,
           [this](int zeile, int) { Ausfuehren([&] { modell_.Klick(zeile, grid_->SichtbareObersteZeile()); }); });
   connect(grid_, &RasterAnsicht::doppelklick, this, [this](int zeile, int spalte) {

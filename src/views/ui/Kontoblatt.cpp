@@ -53,12 +53,6 @@ Kontoblatt::Kontoblatt(Programm& programm, Buchhaltung& buchhaltung, std::string
   connect(quit, &QAction::triggered, this, &Kontoblatt::reject);
 
   grid_ = new RasterAnsicht(this);
-  // The column widths are those of the printed sheet: a small font fits
-  // their texts, which are cut rather than ended with dots.
-  QFont schrift = grid_->font();
-  schrift.setPointSizeF(std::min(schrift.pointSizeF(), 8.0));
-  grid_->setFont(schrift);
-  grid_->setTextElideMode(Qt::ElideNone);
   auto* layout = new QVBoxLayout(this);
   layout->setMenuBar(leiste);
   layout->setContentsMargins(2, 2, 2, 2);

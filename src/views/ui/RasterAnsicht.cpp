@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace kalvio {
 
@@ -62,6 +63,13 @@ RasterAnsicht::RasterAnsicht(QWidget* eltern) : QTableView(eltern), modell_(new 
   setSelectionMode(QAbstractItemView::NoSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setWordWrap(false);
+  // The column widths are those of the printed views: a small font fits
+  // their texts (the header's too), which are cut rather than ended with dots.
+  QFont schrift = font();
+  schrift.setPointSizeF(std::min(schrift.pointSizeF(), 8.0));
+  setFont(schrift);
+  horizontalHeader()->setFont(schrift);
+  setTextElideMode(Qt::ElideNone);
   verticalHeader()->hide();
   // One fixed row height: the view then never measures the rows, which
   // keeps tens of thousands of them fast.

@@ -392,7 +392,9 @@ TEST_F(StrukturDateiTest, TemplateAndPeriodicAmountsAreWrittenWithoutThousandsSe
     const auto erste = datei.find(zeile);
     ASSERT_NE(erste, std::string::npos);
     EXPECT_NE(datei.find(zeile, erste + 1), std::string::npos) << "the periodic amount as well";
-    if (fall.imSpeicher != fall.geschrieben) EXPECT_EQ(datei.find(fall.imSpeicher), std::string::npos);
+    if (fall.imSpeicher != fall.geschrieben) {
+      EXPECT_EQ(datei.find(fall.imSpeicher), std::string::npos);
+    }
   }
 }
 

@@ -4,54 +4,21 @@
 // A text that every posting has (every posting a row) and one that a few
 // postings have.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <iostream>
-
-#include "GrossBuchhaltung.h"
-#include "frame/Programm.h"
-#include "platform/Dateien.h"
-#include "store/Buchhaltung.h"
-#include "store/BuchhaltungOeffnen.h"
+#include "GrossWelt.h"
 #include "views/BuchSuchModell.h"
 
 namespace kalvio {
 namespace {
-namespace fs = std::filesystem;
-
-constexpr const char* Name = "SUCHE";
-
-class StilleOberflaeche final : public Oberflaeche {
- public:
-  Antwort Melden(const Meldung& meldung) override {
-    std::cerr << "kalvio-bench: " << meldung.text << '\n';
-    std::exit(1);
-  }
-};
 
 // The largest accounting, opened once per process, its index in account order.
-struct Suche {
-  StilleOberflaeche ui;
-  SystemUhr uhr;
-  fs::path verzeichnis = TempVerzeichnis() / ("kalvio-bench-suche-" + std::to_string(::getpid()));
-  std::unique_ptr<Programm> programm;
-  Buchhaltung b;
+struct Suche : GrossWelt {
   BuchungsIndex kontoOrdnung;
 
-  Suche() {
-    fs::create_directories(verzeichnis);
-    programm = std::make_unique<Programm>(
-        ui, uhr, Maschinenfakten{verzeichnis, TempVerzeichnis(), {".", "dd.MM.yy", ",", "."}, 1.0f});
-    GrossBestand bestand;
-    if (!GrossBuchhaltungSchreiben(*programm, verzeichnis, Name, MaxBuchungen, bestand)) std::exit(1);
-    if (!BuchhaltungOeffnen(*programm, b, Name, std::nullopt, {}).Geoeffnet()) std::exit(1);
+  Suche() : GrossWelt("SUCHE") {
+    Oeffnen();
     kontoOrdnung = b.buchungsIndex;
     programm->ausgabe.suchAufrufer = AufruferMainMenu;
-  }
-  ~Suche() {
-    std::error_code fehler;
-    fs::remove_all(verzeichnis, fehler);
   }
 };
 

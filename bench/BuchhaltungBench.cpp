@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "GrossBuchhaltung.h"
+#include "GrossWelt.h"
 #include "frame/Programm.h"
 #include "platform/Dateien.h"
 #include "posting/BuchenModell.h"
@@ -25,15 +26,6 @@
 namespace kalvio {
 namespace {
 namespace fs = std::filesystem;
-
-// Nothing is shown; an error ends the benchmark.
-class StilleOberflaeche final : public Oberflaeche {
- public:
-  Antwort Melden(const Meldung& meldung) override {
-    std::cerr << "kalvio-bench: " << meldung.text << '\n';
-    std::exit(1);
-  }
-};
 
 constexpr const char* Name = "GROSS";
 

@@ -3,58 +3,33 @@
 // a date range with its balance carried forward, built as the window and
 // kalvio-cli build them.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
-#include <iostream>
 
-#include "GrossBuchhaltung.h"
-#include "frame/Programm.h"
+#include "GrossWelt.h"
 #include "platform/Dateien.h"
-#include "store/Buchhaltung.h"
-#include "store/BuchhaltungOeffnen.h"
 #include "store/BuchungsSatz.h"
 #include "views/Kontoblatt.h"
 
 namespace kalvio {
 namespace {
-namespace fs = std::filesystem;
 
-constexpr const char* Name = "BLATT";
 constexpr int BlattBuchungen = 10000;
-
-class StilleOberflaeche final : public Oberflaeche {
- public:
-  Antwort Melden(const Meldung& meldung) override {
-    std::cerr << "kalvio-bench: " << meldung.text << '\n';
-    std::exit(1);
-  }
-};
 
 // The largest accounting with the first asset posting account in 10,000 of
 // its live postings, opened once per process.
-struct Blatt {
-  StilleOberflaeche ui;
-  SystemUhr uhr;
-  fs::path verzeichnis = TempVerzeichnis() / ("kalvio-bench-blatt-" + std::to_string(::getpid()));
-  std::unique_ptr<Programm> programm;
-  Buchhaltung b;
+struct Blatt : GrossWelt {
   int konto = 0;
 
-  Blatt() {
-    fs::create_directories(verzeichnis);
-    programm = std::make_unique<Programm>(
-        ui, uhr, Maschinenfakten{verzeichnis, TempVerzeichnis(), {".", "dd.MM.yy", ",", "."}, 1.0f});
-    GrossBestand bestand;
-    if (!GrossBuchhaltungSchreiben(*programm, verzeichnis, Name, MaxBuchungen, bestand)) std::exit(1);
+  Blatt() : GrossWelt("BLATT") {
     Oeffnen();
     for (int k = 1; k <= b.konten.anzahlKonten && konto == 0; ++k)
       if (b.konten[k].kontoStufe == StufeDetailkonto && b.konten.KlasseNachPosition(k) == Kontenklasse::Aktiven)
         konto = k;
     // The account takes the first account field of live postings until it
     // is in 10,000 of them.
-    const fs::path tra = verzeichnis / (std::string(Name) + ".TRA");
+    const std::filesystem::path tra = Pfad(".TRA");
     std::string daten = *DateiLesen(tra);
     int drin = 0;
     for (std::size_t stelle = 0; stelle + BuchungsSatzLaenge <= daten.size(); stelle += BuchungsSatzLaenge) {
@@ -69,13 +44,6 @@ struct Blatt {
     }
     DateiErsetzen(tra, daten);
     Oeffnen();
-  }
-  ~Blatt() {
-    std::error_code fehler;
-    fs::remove_all(verzeichnis, fehler);
-  }
-  void Oeffnen() {
-    if (!BuchhaltungOeffnen(*programm, b, Name, std::nullopt, {}).Geoeffnet()) std::exit(1);
   }
   KontoblattAuswahl Auswahl(KontoblattModus modus) const {
     KontoblattAuswahl a;

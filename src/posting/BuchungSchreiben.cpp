@@ -74,4 +74,12 @@ bool BuchungInEntwurf(const Buchhaltung& b, int nr, const Datumsformat& datum, c
   return true;
 }
 
+bool KennzeichenSchreiben(Buchhaltung& b, int nr, const std::string& kennzeichen, Oberflaeche& ui,
+                          const Texte& sprache) {
+  if (!b.buchungsdatei || nr < 1 || nr > b.buchungsdatei->AnzahlBuchungen()) return false;
+  BuchungsSatz satz = b.buchungsdatei->Satz(nr);
+  satz.kennzeichen = kennzeichen.empty() ? ' ' : kennzeichen.front();
+  return b.buchungsdatei->SatzSchreiben(nr, satz, ui, sprache);
+}
+
 }  // namespace kalvio

@@ -3,6 +3,8 @@
 // posting back into the buffers of the posting window.
 #pragma once
 
+#include <string>
+
 #include "frame/Oberflaeche.h"
 #include "frame/Texte.h"
 #include "posting/BuchungPruefen.h"
@@ -31,5 +33,11 @@ int BuchungSchreiben(Buchhaltung& b, int nr, const BuchungsPruefung& pruefung, c
 // is no live posting.
 bool BuchungInEntwurf(const Buchhaltung& b, int nr, const Datumsformat& datum, const Zahlformat& zahl,
                       BuchungsTexte& texte, BuchungsAttribute& attribute);
+
+// Writes posting `nr`'s record again with the memo mark `kennzeichen`
+// ("", "M" or "O"), as the views do when the memo window changed it. False
+// when there is no such record or the write failed (reported).
+bool KennzeichenSchreiben(Buchhaltung& b, int nr, const std::string& kennzeichen, Oberflaeche& ui,
+                          const Texte& sprache);
 
 }  // namespace kalvio

@@ -5,6 +5,7 @@
 #include "frame/Betraege.h"
 #include "frame/Meldungen.h"
 #include "posting/BuchenModell.h"
+#include "posting/BuchungSchreiben.h"
 #include "posting/MemoModell.h"
 #include "store/Buchhaltung.h"
 #include "views/IndexSortieren.h"
@@ -307,9 +308,7 @@ void BuchSuchModell::MemoOeffnen(int nr) {
 }
 
 void BuchSuchModell::MarkeSchreiben(int nr, const std::string& neu, const std::string& alt) {
-  BuchungsSatz satz = b_.buchungsdatei->Satz(nr);
-  satz.kennzeichen = neu.empty() ? ' ' : neu.front();
-  if (!b_.buchungsdatei->SatzSchreiben(nr, satz, programm_.Ui(), programm_.Sprache())) return;
+  if (!KennzeichenSchreiben(b_, nr, neu, programm_.Ui(), programm_.Sprache())) return;
   if (neu != alt) programm_.ansicht.kontoblattVeraltet = true;
   programm_.ansicht.suchZeileVeraltet = true;
 }

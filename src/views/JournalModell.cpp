@@ -3,6 +3,7 @@
 #include "frame/Meldungen.h"
 #include "posting/BuchenModell.h"
 #include "posting/BuchungLoeschen.h"
+#include "posting/BuchungSchreiben.h"
 #include "posting/MemoModell.h"
 #include "views/IndexSortieren.h"
 
@@ -335,10 +336,7 @@ void JournalModell::Aktivieren() {
 }
 
 void JournalModell::KennzeichenSchreiben(int nr, const std::string& neu) {
-  if (!b_.buchungsdatei || nr < 1 || nr > b_.buchungsdatei->AnzahlBuchungen()) return;
-  BuchungsSatz satz = b_.buchungsdatei->Satz(nr);
-  satz.kennzeichen = neu.empty() ? ' ' : neu[0];
-  if (b_.buchungsdatei->SatzSchreiben(nr, satz, programm_.Ui(), programm_.Sprache()))
+  if (kalvio::KennzeichenSchreiben(b_, nr, neu, programm_.Ui(), programm_.Sprache()))
     programm_.ansicht.journalZeileVeraltet = true;
 }
 

@@ -5,6 +5,7 @@
 #include "frame/Meldungen.h"
 #include "frame/Monate.h"
 #include "posting/BuchungLoeschen.h"
+#include "posting/BuchungSchreiben.h"
 #include "posting/Fremdwaehrung.h"
 #include "posting/MemoModell.h"
 #include "views/IndexSortieren.h"
@@ -210,10 +211,7 @@ void KontoblattModell::Schliessen() {
 }
 
 void KontoblattModell::KennzeichenSchreiben(int nr, const std::string& neu, const std::string& alt) {
-  if (!b_.buchungsdatei || nr < 1 || nr > b_.buchungsdatei->AnzahlBuchungen()) return;
-  BuchungsSatz satz = b_.buchungsdatei->Satz(nr);
-  satz.kennzeichen = neu.empty() ? ' ' : neu.front();
-  if (!b_.buchungsdatei->SatzSchreiben(nr, satz, programm_.Ui(), programm_.Sprache())) return;
+  if (!kalvio::KennzeichenSchreiben(b_, nr, neu, programm_.Ui(), programm_.Sprache())) return;
   if (neu != alt) programm_.ansicht.kontoblattVeraltet = true;
 }
 

@@ -4,6 +4,7 @@
 #include "frame/Meldungen.h"
 #include "frame/Monate.h"
 #include "posting/Fremdwaehrung.h"
+#include "views/DatumsLabels.h"
 #include "views/IndexSortieren.h"
 #include "views/Kontodurchlauf.h"
 #include "views/LetztesBuchungsdatum.h"
@@ -71,14 +72,10 @@ void AnschKontoModell::Aktivieren() {
     vonDatum_ = ansicht.vonDatumText;
     bisDatum_ = ansicht.bisDatumText;
   }
-  const std::string& trenner = programm_.DatumTrenner();
-  if (programm_.DatumsReihenfolge() == "DMY") {
-    vonDatumLabel = Text(TextVonTT) + trenner + Text(TextMMDoppelpunkt);
-    bisDatumLabel = Text(TextBisTT) + trenner + Text(TextMMDoppelpunkt);
-  } else {
-    vonDatumLabel = Text(TextVonMM) + trenner + Text(TextTTDoppelpunkt);
-    bisDatumLabel = Text(TextBisMM) + trenner + Text(TextTTDoppelpunkt);
-  }
+  const DatumsLabels labels =
+      DatumsLabelsFuer(programm_.Sprache(), programm_.DatumTrenner(), programm_.DatumsReihenfolge());
+  vonDatumLabel = labels.von;
+  bisDatumLabel = labels.bis;
 }
 
 void AnschKontoModell::CaptionSetzen() {

@@ -5,6 +5,7 @@
 #include "posting/BuchungLoeschen.h"
 #include "posting/BuchungSchreiben.h"
 #include "posting/MemoModell.h"
+#include "views/DatumsLabels.h"
 #include "views/IndexSortieren.h"
 
 namespace kalvio {
@@ -15,7 +16,6 @@ constexpr std::size_t kFeldBreite = 5;
 constexpr std::size_t kKontoBreite = 6;
 
 // The date labels: "Von, [TT" or "Von, [MM", the separator, "MM]:" or "TT]:".
-constexpr TextId kVonTT = 110, kMMDoppelpunkt = 111, kBisTT = 112, kVonMM = 113, kTTDoppelpunkt = 114, kBisMM = 115;
 
 bool IstDatumsfeld(JournalSteuerung feld) {
   return feld == JournalSteuerung::VonDatum || feld == JournalSteuerung::BisDatum;
@@ -82,19 +82,10 @@ void JournalModell::Laden() {
   raster.Auswaehlen(1, JournalSpalteDatum, JournalSpalteNr);
 
   const std::string& trenner = programm_.DatumTrenner();
-  const std::string& reihenfolge = programm_.DatumsReihenfolge();
-  datumsReihenfolgeBekannt_ = true;
-  if (reihenfolge == "DMY") {
-    vonDatumLabel = Text(kVonTT) + trenner + Text(kMMDoppelpunkt);
-    bisDatumLabel = Text(kBisTT) + trenner + Text(kMMDoppelpunkt);
-  } else if (reihenfolge == "MDY" || reihenfolge == "YMD") {
-    vonDatumLabel = Text(kVonMM) + trenner + Text(kTTDoppelpunkt);
-    bisDatumLabel = Text(kBisMM) + trenner + Text(kTTDoppelpunkt);
-  } else {
-    vonDatumLabel.clear();
-    bisDatumLabel.clear();
-    datumsReihenfolgeBekannt_ = false;
-  }
+  const DatumsLabels labels = DatumsLabelsFuer(programm_.Sprache(), trenner, programm_.DatumsReihenfolge());
+  datumsReihenfolgeBekannt_ = labels.reihenfolgeBekannt;
+  vonDatumLabel = labels.reihenfolgeBekannt ? labels.von : std::string();
+  bisDatumLabel = labels.reihenfolgeBekannt ? labels.bis : std::string();
 }
 
 const std::string& JournalModell::Feld(JournalSteuerung feld) const {

@@ -1,0 +1,24 @@
+#include "views/DatumsLabels.h"
+
+namespace kalvio {
+namespace {
+
+constexpr TextId TextVonTT = 110, TextMMDoppelpunkt = 111, TextBisTT = 112, TextVonMM = 113, TextTTDoppelpunkt = 114,
+                 TextBisMM = 115;
+
+}  // namespace
+
+DatumsLabels DatumsLabelsFuer(const Texte& texte, const std::string& trenner, const std::string& reihenfolge) {
+  DatumsLabels l;
+  l.reihenfolgeBekannt = reihenfolge == "DMY" || reihenfolge == "MDY" || reihenfolge == "YMD";
+  if (reihenfolge == "DMY") {
+    l.von = texte(TextVonTT) + trenner + texte(TextMMDoppelpunkt);
+    l.bis = texte(TextBisTT) + trenner + texte(TextMMDoppelpunkt);
+  } else {
+    l.von = texte(TextVonMM) + trenner + texte(TextTTDoppelpunkt);
+    l.bis = texte(TextBisMM) + trenner + texte(TextTTDoppelpunkt);
+  }
+  return l;
+}
+
+}  // namespace kalvio

@@ -103,15 +103,8 @@ RasterZeile JournalZeile(const Buchhaltung& b, Kontodurchlauf& lauf, int positio
   return zeile;
 }
 
-bool JournalAufbauen(Raster& raster, const Buchhaltung& b, Kontodurchlauf& lauf, const JournalBereich& bereich,
-                     const JournalDarstellung& d, Oberflaeche& ui, const Texte& texte) {
-  raster.SpaltenSetzen(JournalSpalten(texte, d.belege));
-  raster.Zuruecksetzen();
-  ui.Sanduhr(true);
-  const BuchungsIndex& index = b.buchungsIndex;
-  int zeilenSeitLeerzeile = 0;
-  bool zeilen = false;
-  bool vollstaendig = true;
+void JournalDurchlaufen(const BuchungsIndex& index, const JournalBereich& bereich,
+                        const std::function<bool(int position)>& zeile) {
   for (int position = 1; position <= index.AnzahlEintraege(); ++position) {
     const IndexEintrag& eintrag = index[position];
     if (bereich.ordnung == JournalOrdnung::NachNr) {
@@ -127,10 +120,23 @@ bool JournalAufbauen(Raster& raster, const Buchhaltung& b, Kontodurchlauf& lauf,
     } else {
       break;
     }
+    if (!zeile(position)) break;
+  }
+}
+
+bool JournalAufbauen(Raster& raster, const Buchhaltung& b, Kontodurchlauf& lauf, const JournalBereich& bereich,
+                     const JournalDarstellung& d, Oberflaeche& ui, const Texte& texte) {
+  raster.SpaltenSetzen(JournalSpalten(texte, d.belege));
+  raster.Zuruecksetzen();
+  ui.Sanduhr(true);
+  int zeilenSeitLeerzeile = 0;
+  bool zeilen = false;
+  bool vollstaendig = true;
+  JournalDurchlaufen(b.buchungsIndex, bereich, [&](int position) {
     if (raster.Voll()) {
       Melden(ui, texte, texte(TextJournalZuGross), TitelMitteilung, Symbol::Information);
       vollstaendig = false;
-      break;
+      return false;
     }
     raster.Anhaengen(JournalZeile(b, lauf, position, d));
     zeilen = true;
@@ -138,7 +144,8 @@ bool JournalAufbauen(Raster& raster, const Buchhaltung& b, Kontodurchlauf& lauf,
       raster.Anhaengen(RasterZeile{});
       zeilenSeitLeerzeile = 0;
     }
-  }
+    return true;
+  });
   if (zeilen) raster.Entfernen(1);
   ui.Sanduhr(false);
   return vollstaendig;

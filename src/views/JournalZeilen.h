@@ -4,6 +4,7 @@
 // The window, the printout, the export and kalvio-cli render these rows.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,14 @@ std::vector<RasterSpalte> JournalSpalten(const Texte& texte, bool belege);
 // account by the sign of the amount seen from the entry, the amount's
 // magnitude.
 RasterZeile JournalZeile(const Buchhaltung& b, Kontodurchlauf& lauf, int position, const JournalDarstellung& d);
+
+// The walk of the journal: every position of the index that `bereich`
+// selects, in index order (which must be the order of the range), handed to
+// `zeile`; false from it ends the walk. By number each posting comes once
+// (its first entry), by day too; by account both entries of the accounts'
+// positions come.
+void JournalDurchlaufen(const BuchungsIndex& index, const JournalBereich& bereich,
+                        const std::function<bool(int position)>& zeile);
 
 // Builds the journal into `raster` (columns set, the rows of the range, a
 // blank row after every fifth, the starting empty row removed when rows

@@ -24,35 +24,33 @@ constexpr ModusName kModi[] = {
 // Underscores of the separator line, columns 0 to 6.
 constexpr int kTrennerLaengen[] = {10, 30, 2, 10, 20, 20, 20};
 
-class Blatt {
+class Blatt : public KontoblattZiel {
  public:
-  Blatt(Raster& raster, const Buchhaltung& b, const KontoblattAuswahl& a, Kontodurchlauf& lauf, const Texte& texte)
-      : raster_(raster), b_(b), a_(a), lauf_(lauf), texte_(texte) {}
+  Blatt(Raster& raster, const Buchhaltung& b, const KontoblattAuswahl& a, Oberflaeche& ui, const Texte& texte)
+      : raster_(raster), b_(b), a_(a), ui_(ui), texte_(texte) {}
 
-  // A posting line for the entry just loaded.
-  void Buchungszeile(const IndexEintrag& eintrag) {
+  void Buchungszeile(const Kontodurchlauf& lauf, const IndexEintrag& eintrag, bool) override {
     RasterZeile zeile = Neu(ZeilenArt::Buchung);
     auto& z = zeile.zellen;
-    z[SpalteDatum] = TagMonatText(lauf_.datum.tag, lauf_.datum.monat, a_.datum);
+    z[SpalteDatum] = TagMonatText(lauf.datum.tag, lauf.datum.monat, a_.datum);
     z[SpalteText] =
-        a_.belegeAnzeigen ? TextKuerzen(lauf_.buchung.text, TextBreiteMitBeleg, a_.textBreite) : lauf_.buchung.text;
-    if (lauf_.buchung.kennzeichen == "M") z[SpalteMarke] = texte_(TextMemoMarke);
-    if (lauf_.buchung.kennzeichen == "O") z[SpalteMarke] = texte_(TextOffenMarke);
+        a_.belegeAnzeigen ? TextKuerzen(lauf.buchung.text, TextBreiteMitBeleg, a_.textBreite) : lauf.buchung.text;
+    if (lauf.buchung.kennzeichen == "M") z[SpalteMarke] = texte_(TextMemoMarke);
+    if (lauf.buchung.kennzeichen == "O") z[SpalteMarke] = texte_(TextOffenMarke);
     const int gegenkonto = std::abs(eintrag.gegenkonto);
     if (KontenTabelle::IndexGueltig(gegenkonto)) z[SpalteGegenkonto] = std::to_string(b_.konten[gegenkonto].kontoNr);
-    const Geldbetrag betrag = a_.fremdAnzeige == FremdBetraege ? lauf_.postenFremdbetrag : lauf_.postenBetrag;
+    const Geldbetrag betrag = a_.fremdAnzeige == FremdBetraege ? lauf.postenFremdbetrag : lauf.postenBetrag;
     if (betrag > Geldbetrag()) z[SpalteSoll] = Betrag(betrag);
     if (betrag < Geldbetrag()) z[SpalteHaben] = Betrag(-betrag);
-    z[SpalteSaldo] = Betrag(lauf_.laufSaldo);
+    z[SpalteSaldo] = Betrag(lauf.laufSaldo);
     const int nr = std::abs(eintrag.ref);
     z[SpalteNummer] = std::to_string(nr);
-    if (a_.belegeAnzeigen && lauf_.buchung.belegnummer != 0) z[SpalteBeleg] = std::to_string(lauf_.buchung.belegnummer);
+    if (a_.belegeAnzeigen && lauf.buchung.belegnummer != 0) z[SpalteBeleg] = std::to_string(lauf.buchung.belegnummer);
     zeile.nr = nr;
     Zaehlen(std::move(zeile));
   }
 
-  // A total line: `datumTag` the KalenderTag of column 0 (0: empty).
-  void Summenzeile(int datumTag, TextId bezeichnung) {
+  void Summenzeile(const Kontodurchlauf& lauf, int datumTag, TextId bezeichnung) override {
     RasterZeile zeile = Neu(ZeilenArt::Summe);
     auto& z = zeile.zellen;
     if (datumTag > 0) {
@@ -60,16 +58,23 @@ class Blatt {
       z[SpalteDatum] = TagMonatText(datum.tag, datum.monat, a_.datum);
     }
     z[SpalteText] = texte_(bezeichnung);
-    z[SpalteSoll] = Betrag(lauf_.summeSoll);
-    z[SpalteHaben] = Betrag(lauf_.summeHaben);
-    z[SpalteSaldo] = Betrag(lauf_.laufSaldo);
+    z[SpalteSoll] = Betrag(lauf.summeSoll);
+    z[SpalteHaben] = Betrag(lauf.summeHaben);
+    z[SpalteSaldo] = Betrag(lauf.laufSaldo);
     Zaehlen(std::move(zeile));
   }
 
-  void Trenner() {
+  void Trenner() override {
     RasterZeile zeile = Neu(ZeilenArt::Trenner);
     for (int s = 0; s < 7; ++s) zeile.zellen[static_cast<std::size_t>(s)] = std::string(kTrennerLaengen[s], '_');
     raster_.Anhaengen(std::move(zeile));
+  }
+
+  bool Weiter() override {
+    if (!raster_.Voll()) return true;
+    if (!zuGross_) Melden(ui_, texte_, texte_(TextBlattZuGross), TitelMitteilung, Symbol::Information);
+    zuGross_ = true;
+    return false;
   }
 
  private:
@@ -93,9 +98,10 @@ class Blatt {
   Raster& raster_;
   const Buchhaltung& b_;
   const KontoblattAuswahl& a_;
-  Kontodurchlauf& lauf_;
+  Oberflaeche& ui_;
   const Texte& texte_;
   int seitLeerzeile_ = 0;
+  bool zuGross_ = false;
 };
 
 }  // namespace
@@ -155,16 +161,12 @@ std::string TextKuerzen(std::string text, int grenze, const std::function<int(st
   return text;
 }
 
-KontoblattErgebnis KontoblattAufbauen(Raster& raster, Buchhaltung& b, const KontoblattAuswahl& auswahl, Oberflaeche& ui,
-                                      const Texte& texte) {
-  IndexPruefen(b, ui, texte);
-  ui.Sanduhr(true);
-  KontoblattErgebnis ergebnis;
-  KontoblattSpalten(raster, texte, auswahl.belegeAnzeigen);
-  raster.Zuruecksetzen();
-
+KontoblattLauf KontoblattDurchlaufen(const Buchhaltung& b, const KontoblattAuswahl& auswahl, KontoblattZiel& ziel,
+                                     Oberflaeche& ui, const Texte& texte) {
+  KontoblattLauf ergebnis;
   Kontodurchlauf lauf(b, ui, texte);
   lauf.fremdAnzeige = auswahl.fremdAnzeige;
+  lauf.meldungenUnterdrueckt = auswahl.still;
   lauf.laufEnde = 0;
   lauf.LaufSuchen(auswahl.konto);
   if (!lauf.keineBuchungen) lauf.LaufEndeSuchen(auswahl.konto);
@@ -172,27 +174,22 @@ KontoblattErgebnis KontoblattAufbauen(Raster& raster, Buchhaltung& b, const Kont
   Bereich bereich{lauf.laufAnfang, lauf.laufEnde};
   if (!lauf.keineBuchungen && bereichsModus)
     bereich = lauf.BereichImLauf(auswahl.vonKalenderTag, auswahl.bisKalenderTag);
-  if (lauf.keineBuchungen) {
-    // Everything of the account (or of the range) was deleted meanwhile.
-    raster.Leeren();
-    ui.Sanduhr(false);
-    return ergebnis;
-  }
+  if (lauf.keineBuchungen) return ergebnis;
   ergebnis.gezeigt = true;
   ergebnis.bereich = bereich;
 
   lauf.SummenLeeren();
   Geldbetrag opSoll, opHaben;
-  Blatt blatt(raster, b, auswahl, lauf, texte);
   const BuchungsIndex& index = b.buchungsIndex;
   const bool nurOffene = auswahl.modus == KontoblattModus::OffenePosten;
-  const auto zeigen = [&](const IndexEintrag& eintrag) {
+  const int letzte = bereichsModus ? bereich.letzte : lauf.laufEnde;
+  const auto zeigen = [&](const IndexEintrag& eintrag, int i) {
     if (auswahl.modus == KontoblattModus::Stand) return;
     if (nurOffene && lauf.buchung.kennzeichen != "O") return;
-    blatt.Buchungszeile(eintrag);
+    ziel.Buchungszeile(lauf, eintrag, i == letzte);
   };
 
-  for (int i = lauf.laufAnfang; i <= lauf.laufEnde && !ergebnis.zuGross; ++i) {
+  for (int i = lauf.laufAnfang; i <= lauf.laufEnde; ++i) {
     const IndexEintrag eintrag = index[i];
     if (bereichsModus && i < bereich.erste - 1) {
       lauf.PostenLesen(eintrag.ref);
@@ -203,47 +200,65 @@ KontoblattErgebnis KontoblattAufbauen(Raster& raster, Buchhaltung& b, const Kont
     lauf.EintragDatum(i);
     lauf.PostenAddieren();
     if (!bereichsModus) {
-      zeigen(eintrag);
+      zeigen(eintrag, i);
     } else if (i == bereich.erste - 1) {
       lauf.SaldoTeilen();
-      blatt.Summenzeile(auswahl.vonKalenderTag, TextBlattSaldovortrag);
+      ziel.Summenzeile(lauf, auswahl.vonKalenderTag, TextBlattSaldovortrag);
     } else if (i == bereich.letzte) {
-      zeigen(eintrag);
+      zeigen(eintrag, i);
       lauf.OffenePostenAddieren(opSoll, opHaben, nurOffene);
       // Kept as the books have always shown it: a balance-sheet account whose
       // range holds only its first posting shows no open items (in first-year
       // books that posting may be the opening balance).
       if (auswahl.konto <= b.konten.KlassenGrenze(GrenzePassivenEnde) && i == lauf.laufAnfang)
         opSoll = opHaben = Geldbetrag();
+      if (!ziel.Weiter()) return ergebnis;
       break;
     } else {
       lauf.OffenePostenAddieren(opSoll, opHaben, nurOffene);
-      zeigen(eintrag);
+      zeigen(eintrag, i);
     }
-    if (raster.Voll()) {
-      Melden(ui, texte, texte(TextBlattZuGross), TitelMitteilung, Symbol::Information);
-      ergebnis.zuGross = true;
-    }
+    if (!ziel.Weiter()) return ergebnis;
   }
 
-  if (!ergebnis.zuGross) {
-    TextId abschluss = TextTotal;
-    if (bereichsModus) {
-      blatt.Trenner();
-      blatt.Summenzeile(0, TextTotal);
-      lauf.summeSoll = opSoll;
-      lauf.summeHaben = opHaben;
-      lauf.laufSaldo = opSoll - opHaben;
-      abschluss = auswahl.modus == KontoblattModus::Monat          ? TextUmsatztotalMonat
-                  : auswahl.modus == KontoblattModus::OffenePosten ? TextTotalOffenePosten
-                                                                   : TextUmsatztotalPeriode;
-    }
-    blatt.Trenner();
-    const int datum = bereichsModus                             ? auswahl.bisKalenderTag
-                      : auswahl.modus == KontoblattModus::Stand ? lauf.datum.kalenderTag
-                                                                : 0;
-    blatt.Summenzeile(datum, abschluss);
+  TextId abschluss = TextTotal;
+  if (bereichsModus) {
+    ziel.Trenner();
+    ziel.Summenzeile(lauf, 0, TextTotal);
+    lauf.summeSoll = opSoll;
+    lauf.summeHaben = opHaben;
+    lauf.laufSaldo = opSoll - opHaben;
+    abschluss = auswahl.modus == KontoblattModus::Monat          ? TextUmsatztotalMonat
+                : auswahl.modus == KontoblattModus::OffenePosten ? TextTotalOffenePosten
+                                                                 : TextUmsatztotalPeriode;
   }
+  ziel.Trenner();
+  const int datum = bereichsModus                             ? auswahl.bisKalenderTag
+                    : auswahl.modus == KontoblattModus::Stand ? lauf.datum.kalenderTag
+                                                              : 0;
+  ziel.Summenzeile(lauf, datum, abschluss);
+  ergebnis.vollstaendig = true;
+  return ergebnis;
+}
+
+KontoblattErgebnis KontoblattAufbauen(Raster& raster, Buchhaltung& b, const KontoblattAuswahl& auswahl, Oberflaeche& ui,
+                                      const Texte& texte) {
+  IndexPruefen(b, ui, texte);
+  ui.Sanduhr(true);
+  KontoblattSpalten(raster, texte, auswahl.belegeAnzeigen);
+  raster.Zuruecksetzen();
+  Blatt blatt(raster, b, auswahl, ui, texte);
+  const KontoblattLauf lauf = KontoblattDurchlaufen(b, auswahl, blatt, ui, texte);
+  KontoblattErgebnis ergebnis;
+  if (!lauf.gezeigt) {
+    // Everything of the account (or of the range) was deleted meanwhile.
+    raster.Leeren();
+    ui.Sanduhr(false);
+    return ergebnis;
+  }
+  ergebnis.gezeigt = true;
+  ergebnis.bereich = lauf.bereich;
+  ergebnis.zuGross = !lauf.vollstaendig;
   raster.Entfernen(1);
   ui.Sanduhr(false);
   return ergebnis;

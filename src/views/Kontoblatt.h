@@ -84,7 +84,41 @@ struct KontoblattAuswahl {
   Zahlformat zahl;
   // The printed width of a text in twips; empty: GeschaetzteZeichenBreite a character.
   std::function<int(std::string_view)> textBreite;
+  // No message when the range holds no posting (printing and exporting
+  // many accounts skip such an account).
+  bool still = false;
 };
+
+// What a walk of the sheet hands its renderer: the grid, the printout and
+// the export each lay the same lines out in their own way.
+class KontoblattZiel {
+ public:
+  virtual ~KontoblattZiel() = default;
+  // The posting just loaded into `lauf` (BuchungLaden, EintragDatum,
+  // PostenAddieren); `letzte`: no posting line follows in this walk.
+  virtual void Buchungszeile(const Kontodurchlauf& lauf, const IndexEintrag& eintrag, bool letzte) = 0;
+  // A total line with the sums of `lauf`; `datumTag` the KalenderTag of
+  // its date, 0 for none.
+  virtual void Summenzeile(const Kontodurchlauf& lauf, int datumTag, TextId bezeichnung) = 0;
+  // The separator before a total line.
+  virtual void Trenner() = 0;
+  // Asked after each entry walked: false ends the walk there, without
+  // total lines (a full grid, a cancelled printout).
+  virtual bool Weiter() { return true; }
+};
+
+struct KontoblattLauf {
+  bool gezeigt = false;     // the account has postings (in the range)
+  bool vollstaendig = false;  // the walk reached its total lines
+  Bereich bereich;
+};
+
+// The walk of one account (after IndexPruefen): a posting line per entry
+// of the account (in "OP" only the open items, in "STAND" none), in the
+// range modes the balance carried forward before the range, the separator
+// and total lines.
+KontoblattLauf KontoblattDurchlaufen(const Buchhaltung& b, const KontoblattAuswahl& auswahl, KontoblattZiel& ziel,
+                                     Oberflaeche& ui, const Texte& texte);
 
 struct KontoblattErgebnis {
   // False when the account has no postings (left) or none in the range

@@ -34,6 +34,8 @@ Befehl BefehlSuchen(const std::string& name) {
       {"sheet", Kontoblatt},
       {"journal", Journal},
       {"search", Suchen},
+      {"export", Exportieren},
+      {"print", Drucken},
   };
   for (const auto& [befehlName, befehl] : kBefehle) {
     if (befehlName == name) return befehl;

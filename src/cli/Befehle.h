@@ -39,5 +39,7 @@ int Buchen(Programm& programm, const Optionen& optionen);
 int Kontoblatt(Programm& programm, const Optionen& optionen);
 int Journal(Programm& programm, const Optionen& optionen);
 int Suchen(Programm& programm, const Optionen& optionen);
+int Exportieren(Programm& programm, const Optionen& optionen);
+int Drucken(Programm& programm, const Optionen& optionen);
 
 }  // namespace kalvio::cli

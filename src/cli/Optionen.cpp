@@ -55,7 +55,12 @@ const char* const Gebrauch =
     "                        numbers, dates or account numbers by the order; lines as for 'sheet'\n"
     "  search NAME (--text T | --memo T | --amount A | --voucher N | --open-items [--from DATE]\n"
     "        [--to DATE]) [--whole-words] [--case] [--sum]\n"
-    "                        the postings found, as the search window lists them\n";
+    "                        the postings found, as the search window lists them\n"
+    "  export REPORT NAME [--out FILE] [--sep SEP] [--quote] [--dos] [report options]\n"
+    "                        writes the file the export window writes; REPORT is 'sheets' (all\n"
+    "                        accounts), 'sheet ACCOUNT', 'journal' or 'journal-import'\n"
+    "  print REPORT NAME --pdf FILE [report options]\n"
+    "                        the printout of REPORT ('sheets', 'sheet ACCOUNT', 'journal') as PDF\n";
 
 std::optional<Optionen> OptionenLesen(const std::vector<std::string>& argumente, std::string& fehler) {
   Optionen optionen;

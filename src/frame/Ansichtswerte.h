@@ -43,6 +43,9 @@ struct Ansichtswerte {
   std::string vonNummerText, bisNummerText;
   std::string vonKontoText, bisKontoText;
   bool importformatExport = false;
+  // The range the journal's OK read last (numbers, PeriodenTag or index
+  // positions by the order), which the printout and the export walk.
+  int journalVon = 0, journalBis = 0;
 
   // The search: kept for the program run.
   std::string suchArt;  // "TEXT", "MEMOTEXT", "BETRAG", "BELEG", "OP"; empty until chosen

@@ -205,6 +205,9 @@ bool JournalModell::Ok() {
     if (e.fehlerFeld == JournalFeld::Bis) Betreten(bis);
     return false;
   }
+  programm_.ansicht.journalOrdnung = JournalOrdnungText(ordnung);
+  programm_.ansicht.journalVon = e.bereich.von;
+  programm_.ansicht.journalBis = e.bereich.bis;
   if (programm_.ausgabe.ausgabeZiel == AufDrucker || programm_.ausgabe.ausgabeZiel == InTextdatei) {
     caption = vorher;
     if (programm_.ausgabe.ausgabeZiel == AufDrucker)

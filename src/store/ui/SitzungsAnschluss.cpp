@@ -3,6 +3,8 @@
 #include "accounts/ui/Kontenliste_Form.h"
 #include "accounts/ui/Kontenplan_Form.h"
 #include "frame/ui/MainMenu.h"
+#include "output/ui/DruckAbbrForm.h"
+#include "output/ui/FileExportForm.h"
 #include "posting/ui/AutoBuDef_Form.h"
 #include "posting/ui/Buchen_Form.h"
 #include "posting/ui/Calculator.h"
@@ -47,6 +49,8 @@ void SitzungAnschliessen(MainMenu& hauptfenster, Programm& programm, Sitzung& si
   KtoblattModeFormEintragen(hauptfenster, programm, sitzung);
   JournalFormEintragen(hauptfenster, programm, sitzung);
   BuchSuchFormEintragen(hauptfenster, programm, sitzung);
+  DruckAbbrFormEintragen(hauptfenster, programm, sitzung);
+  FileExportFormEintragen(hauptfenster, programm, sitzung);
   hauptfenster.MenueAktualisieren();
 }
 

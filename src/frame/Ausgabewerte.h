@@ -42,6 +42,14 @@ struct Ausgabewerte {
   // BelegeAnzeigen: 1 = the account sheet shows the voucher-number column.
   int belegeAnzeigen = 0;
 
+  // The text export's choices, kept for the program run: the column
+  // separator (empty: none chosen yet), texts in quotation marks, the DOS
+  // character set, and the user-defined statement's spreadsheet form.
+  std::string exportTrenner;
+  int exportAnfuehrung = 0;
+  int exportDos = 0;
+  bool exportInTabelle = false;
+
   // The period window sets up a new accounting / carries the open one forward.
   bool neueBuchhaltung = false;
   bool uebertragsmodus = false;

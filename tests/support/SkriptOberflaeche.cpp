@@ -57,11 +57,13 @@ std::optional<std::string> SkriptOberflaeche::Eingabe(const std::string& aufford
 }
 
 std::optional<std::string> SkriptOberflaeche::DateiOeffnen(const DateiDialog& dialog) {
+  dateiDialoge.push_back(dialog);
   const auto schritt = Naechster(Art::DateiOeffnen, dialog.titel);
   return schritt ? schritt->text : std::nullopt;
 }
 
 std::optional<std::string> SkriptOberflaeche::DateiSpeichern(const DateiDialog& dialog) {
+  dateiDialoge.push_back(dialog);
   const auto schritt = Naechster(Art::DateiSpeichern, dialog.titel);
   return schritt ? schritt->text : std::nullopt;
 }

@@ -25,6 +25,7 @@ class SkriptOberflaeche final : public Oberflaeche {
   std::string Probleme() const;
 
   std::vector<Meldung> meldungen;
+  std::vector<DateiDialog> dateiDialoge;                  // the open and save dialogs asked, as asked
   std::vector<std::pair<std::string, int>> hilfeAufrufe;  // file, context
   std::vector<std::string> ereignisse;                    // wait, note and hourglass windows
   int rechnerAufrufe = 0;

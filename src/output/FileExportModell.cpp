@@ -1,0 +1,147 @@
+#include "output/FileExportModell.h"
+
+#include <string_view>
+
+#include "frame/Meldungen.h"
+#include "output/ExportBericht.h"
+#include "output/ExportDatei.h"
+#include "output/ExportDateiname.h"
+#include "store/Buchhaltung.h"
+#include "views/Kontoblatt.h"
+
+namespace kalvio {
+namespace {
+
+struct FesterTrenner {
+  TrennerWahl wahl;
+  std::string_view zeichen;
+};
+constexpr FesterTrenner kFeste[] = {
+    {TrennerWahl::Tab, "\t"},
+    {TrennerWahl::Komma, ","},
+    {TrennerWahl::Leerzeichen, " "},
+    {TrennerWahl::Semikolon, ";"},
+};
+
+// Upper and lower case: the program's own default names are upper case.
+constexpr const char* kFilter = "Text (*.txt *.TXT)|*.txt;*.TXT|(*.*)|*.*";
+
+// The window of a report or dialog that Zurück closes with the export window.
+const char* BerichtsFenster(const std::string& schluessel) {
+  if (KontoblattModusAus(schluessel)) return "Ansch_Konto_Form";
+  if (schluessel == "JOURNAL") return "JournalForm";
+  if (schluessel == "BILANZ" || schluessel == "BILANZMONATLICH") return "BilanzForm";
+  if (schluessel == "BWA") return "BWAForm";
+  if (schluessel == "SUMSAL") return "SumSalForm";
+  if (schluessel == "MONEA") return "MonEinAusForm";
+  if (schluessel == "JAHRUE") return "JahrUeberForm";
+  if (schluessel == "MONUE") return "MonUeberForm";
+  return nullptr;
+}
+
+}  // namespace
+
+FileExportModell::FileExportModell(Programm& programm, Buchhaltung& buchhaltung)
+    : programm_(programm), b_(buchhaltung) {}
+
+bool FileExportModell::ImportformatExport() const {
+  return programm_.ausgabe.berichtSchluessel == "JOURNAL" && programm_.ansicht.importformatExport;
+}
+
+void FileExportModell::Aktivieren() {
+  geschlossen_ = false;
+  const std::string& trenner = programm_.ausgabe.exportTrenner;
+  wahl_ = trenner.empty() ? TrennerWahl::Keine : TrennerWahl::Benutzer;
+  for (const FesterTrenner& f : kFeste)
+    if (f.zeichen == trenner) wahl_ = f.wahl;
+  benutzerSeparator_ = wahl_ == TrennerWahl::Benutzer ? trenner : std::string();
+  fokus_ = wahl_ == TrennerWahl::Benutzer ? ExportFokus::BenutzerSeparator
+           : OkAktiv()                    ? ExportFokus::Ok
+                                          : ExportFokus::Keins;
+  if (ImportformatExport()) Ok();
+}
+
+void FileExportModell::TrennerWaehlen(TrennerWahl wahl) {
+  std::string& trenner = programm_.ausgabe.exportTrenner;
+  if (wahl == TrennerWahl::Benutzer) {
+    if (wahl_ != TrennerWahl::Benutzer) {
+      // A fixed separator is not the user's own: the field starts empty.
+      for (const FesterTrenner& f : kFeste)
+        if (f.zeichen == trenner) trenner.clear();
+      benutzerSeparator_ = trenner;
+    }
+    wahl_ = wahl;
+    fokus_ = ExportFokus::BenutzerSeparator;
+    return;
+  }
+  for (const FesterTrenner& f : kFeste)
+    if (f.wahl == wahl) {
+      trenner = std::string(f.zeichen);
+      wahl_ = wahl;
+      fokus_ = ExportFokus::Ok;
+    }
+}
+
+void FileExportModell::BenutzerSeparatorAendern(const std::string& text) {
+  benutzerSeparator_ = text;
+  programm_.ausgabe.exportTrenner = text;
+}
+
+void FileExportModell::Enter() {
+  if (OkAktiv()) Ok();
+}
+
+bool FileExportModell::Ok() {
+  // The import format has fields of its own: it needs no separator.
+  if (!OkAktiv() && !ImportformatExport()) return false;
+  Oberflaeche& ui = programm_.Ui();
+  const Texte& texte = programm_.Sprache();
+  if (!BerichtExportierbar(programm_)) {
+    NichtVerfuegbarMelden(ui, texte, Caption());
+    return false;
+  }
+  DateiDialog dialog;
+  dialog.titel = Caption();
+  dialog.filter = kFilter;
+  dialog.verzeichnis = programm_.StartVerzeichnis().string();
+  dialog.vorgabeName = ExportDateiname(programm_.ausgabe, programm_.ansicht, b_, texte);
+  dialog.standardEndung = "txt";
+  dialog.ueberschreibenFragen = true;
+  const std::optional<std::string> pfad = ui.DateiSpeichern(dialog);
+  if (!pfad || pfad->empty()) return false;
+
+  ui.Sanduhr(true);
+  const std::optional<std::string> inhalt = BerichtExportieren(programm_, b_);
+  const bool geschrieben = inhalt && ExportDateiSchreiben(*pfad, *inhalt);
+  ui.Sanduhr(false);
+  // Success is told only once the file is closed: a failing flush or close is a write error too.
+  if (geschrieben)
+    Melden(ui, texte, Text(TextExportiert), TitelMitteilung, Symbol::Information);
+  else
+    Melden(ui, texte, Text(TextSchreibfehler) + *pfad, TitelFehler, Symbol::Warnung);
+
+  Ausgabewerte& aus = programm_.ausgabe;
+  if (KontoblattModusAus(aus.berichtSchluessel) && aus.druckUmfang == AlleKonten) aus.ausgabeZiel = AufBildschirm;
+  if (ImportformatExport()) {
+    b_.buchungsIndex.indexUnsortiert = true;
+    aus.berichtSchluessel.clear();
+    aus.ausgabeZiel = AufBildschirm;
+    aus.druckUmfang = AlleKonten;
+    geschlossen_ = true;
+    programm_.Fenster().Schliessen("JournalForm");
+  }
+  return geschrieben;
+}
+
+void FileExportModell::Zurueck() {
+  Ausgabewerte& aus = programm_.ausgabe;
+  if (const char* fenster = BerichtsFenster(aus.berichtSchluessel)) programm_.Fenster().Schliessen(fenster);
+  b_.buchungsIndex.indexUnsortiert = true;
+  aus.berichtSchluessel.clear();
+  aus.ausgabeZiel = AufBildschirm;
+  aus.druckUmfang = AlleKonten;
+  programm_.ansicht.fremdAnzeige = HeimBetraege;
+  geschlossen_ = true;
+}
+
+}  // namespace kalvio

@@ -1,8 +1,12 @@
 // The user-facing port for batch runs: messages go to stderr, questions get
-// the cautious answer (Cancel or No), dialogs are cancelled.
+// the cautious answer (Cancel or No), dialogs are cancelled unless a command
+// answers the save dialog.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "frame/Oberflaeche.h"
 
@@ -13,6 +17,12 @@ class KonsolenOberflaeche final : public Oberflaeche {
   explicit KonsolenOberflaeche(std::ostream& fehlerAusgabe) : aus_(fehlerAusgabe) {}
 
   Antwort Melden(const Meldung& meldung) override;
+  std::optional<std::string> DateiSpeichern(const DateiDialog& dialog) override {
+    return speichern ? speichern(dialog) : std::nullopt;
+  }
+
+  // Answers the save dialog in place of the user (the file an option names); unset: cancelled.
+  std::function<std::optional<std::string>(const DateiDialog&)> speichern;
 
  private:
   std::ostream& aus_;

@@ -93,6 +93,7 @@ void FileExportModell::Enter() {
 
 bool FileExportModell::Ok() {
   // The import format has fields of its own: it needs no separator.
+  geschrieben_ = false;
   if (!OkAktiv() && !ImportformatExport()) return false;
   Oberflaeche& ui = programm_.Ui();
   const Texte& texte = programm_.Sprache();
@@ -112,10 +113,10 @@ bool FileExportModell::Ok() {
 
   ui.Sanduhr(true);
   const std::optional<std::string> inhalt = BerichtExportieren(programm_, b_);
-  const bool geschrieben = inhalt && ExportDateiSchreiben(*pfad, *inhalt);
+  geschrieben_ = inhalt && ExportDateiSchreiben(*pfad, *inhalt);
   ui.Sanduhr(false);
   // Success is told only once the file is closed: a failing flush or close is a write error too.
-  if (geschrieben)
+  if (geschrieben_)
     Melden(ui, texte, Text(TextExportiert), TitelMitteilung, Symbol::Information);
   else
     Melden(ui, texte, Text(TextSchreibfehler) + *pfad, TitelFehler, Symbol::Warnung);
@@ -130,7 +131,7 @@ bool FileExportModell::Ok() {
     geschlossen_ = true;
     programm_.Fenster().Schliessen("JournalForm");
   }
-  return geschrieben;
+  return geschrieben_;
 }
 
 void FileExportModell::Zurueck() {

@@ -56,6 +56,8 @@ class FileExportModell {
   bool OkAktiv() const { return !programm_.ausgabe.exportTrenner.empty(); }
   ExportFokus Fokus() const { return fokus_; }
   bool Geschlossen() const { return geschlossen_; }
+  // The last OK wrote its file and closed it without an error.
+  bool Geschrieben() const { return geschrieben_; }
 
   // --- events ----------------------------------------------------------
   void TrennerWaehlen(TrennerWahl wahl);
@@ -82,6 +84,7 @@ class FileExportModell {
   std::string benutzerSeparator_;
   ExportFokus fokus_ = ExportFokus::Keins;
   bool geschlossen_ = false;
+  bool geschrieben_ = false;
 };
 
 }  // namespace kalvio

@@ -1,0 +1,69 @@
+// The print window's job: the printout named by BerichtSchluessel on the
+// printer the window is given, with cancel, the caption per page, the
+// reports of a missing printer or a failed printout, and the values the end
+// of a printout sets back. The structure file stays locked throughout.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "frame/Programm.h"
+#include "output/Druckauftrag.h"
+
+namespace kalvio {
+
+class Buchhaltung;
+
+inline constexpr TextId TextKeinDrucker = 1520;
+inline constexpr TextId TextDruckFehlgeschlagen = 1521;
+inline constexpr TextId TextDruckvorgangAbgebrochen = 1522;
+// The print preview's button that prints.
+inline constexpr TextId TextVorschauDrucken = 1523;
+
+struct DruckHaken {
+  // The printer of the job; null when there is none.
+  std::function<std::unique_ptr<Drucker>()> druckerOeffnen;
+  // Lets the window system work (the cancel button) between lines.
+  std::function<void()> warten;
+  // Caption or colour changed.
+  std::function<void()> geaendert;
+};
+
+enum class DruckErgebnis { Gedruckt, Abgebrochen, Fehlgeschlagen };
+
+class DruckAbbrModell {
+ public:
+  DruckAbbrModell(Programm& programm, Buchhaltung& buchhaltung, DruckHaken haken);
+
+  std::string caption;  // text 440, then the page being printed
+  std::string knopf;    // text 441
+  bool rot = false;     // a key press cancelled
+
+  // Activation: captions, DruckAbbruch cleared.
+  void Laden();
+  // Abbrechen: Click sets DruckAbbruch.
+  void AbbrechenKlick();
+  // Abbrechen: KeyPress sets DruckAbbruch, turns the window red and says so;
+  // the job still ends as usual.
+  void AbbrechenTaste();
+  bool DruckAbbruch() const { return abbruch_; }
+
+  // Runs the job: the layout of BerichtSchluessel, the end of the document,
+  // orientation, FremdAnzeige and AusgabeZiel back.
+  DruckErgebnis Ausfuehren();
+  // The layout alone on `drucker` (the print preview); no end of document.
+  void LayoutDrucken(Druckauftrag& auftrag);
+
+ private:
+  void Abbruch();
+  void Melden(TextId id);
+
+  Programm& programm_;
+  Buchhaltung& b_;
+  DruckHaken haken_;
+  bool abbruch_ = false;
+  Druckauftrag* laufend_ = nullptr;
+};
+
+}  // namespace kalvio

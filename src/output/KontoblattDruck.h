@@ -1,0 +1,36 @@
+// The printed account sheets: one account, a range or all of them in one
+// document, each account with its own page header and page numbers from 1.
+// The walk is the sheet window's (KontoblattDurchlaufen); this lays its lines
+// out in the print columns.
+#pragma once
+
+#include <vector>
+
+#include "output/Druckauftrag.h"
+#include "views/Kontoblatt.h"
+
+namespace kalvio {
+
+inline constexpr TextId TextDruckeKontoblatt = 462;
+inline constexpr TextId TextDruckeKontoblattSeite = 463;
+inline constexpr TextId TextDruckKonto = 464;
+inline constexpr TextId TextDruckInWaehrung = 465;
+inline constexpr TextId TextDruckBelegNr = 466;
+inline constexpr TextId TextDruckGkto = 467;
+inline constexpr TextId TextDruckSoll = 468;
+inline constexpr TextId TextDruckHaben = 469;
+inline constexpr TextId TextDruckSaldo = 470;
+inline constexpr TextId TextDruckNr = 471;
+
+// The posting text's room on the sheet (twips), and with voucher numbers.
+inline constexpr int DruckTextBreite = 3000;
+inline constexpr int DruckTextBreiteMitBeleg = 2350;
+
+// Prints the sheets of `konten` (KontoIndex ascending) with the choice of
+// `auswahl` (its account, font width and silence are set per account).
+// Accounts without postings (in the range) print nothing. Stops at
+// DruckAbbruch; does not end the document.
+void KontoblaetterDrucken(Druckauftrag& auftrag, Buchhaltung& b, const std::vector<int>& konten,
+                          KontoblattAuswahl auswahl);
+
+}  // namespace kalvio

@@ -117,9 +117,9 @@ bool FileExportModell::Ok() {
   ui.Sanduhr(false);
   // Success is told only once the file is closed: a failing flush or close is a write error too.
   if (geschrieben_)
-    Melden(ui, texte, Text(TextExportiert), TitelMitteilung, Symbol::Information);
+    Melden(ui, texte, Text(TextDatenExportiert), TitelMitteilung, Symbol::Information);
   else
-    Melden(ui, texte, Text(TextSchreibfehler) + *pfad, TitelFehler, Symbol::Warnung);
+    Melden(ui, texte, Text(TextExportSchreibfehler) + *pfad, TitelFehler, Symbol::Warnung);
 
   Ausgabewerte& aus = programm_.ausgabe;
   if (KontoblattModusAus(aus.berichtSchluessel) && aus.druckUmfang == AlleKonten) aus.ausgabeZiel = AufBildschirm;

@@ -3,6 +3,8 @@
 // export window with its choices and the save dialog answered by a path.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>

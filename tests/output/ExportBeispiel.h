@@ -3,16 +3,11 @@
 // dollar account) with eight postings that carry what the field rules must
 // survive (the separators, a quotation mark, umlauts and signs the DOS
 // table changes, a million without thousands separators, marks, vouchers,
-// negative amounts), under German regional settings. And the golden files
-// the exports are compared with byte for byte.
+// negative amounts), under German regional settings.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "support/RohSatz.h"
@@ -45,8 +40,7 @@ inline RohBuchung Verkauf() {
 }
 
 inline std::string ExportBuchungen() {
-  return ExportPosten(1, 1, 5000000, ExKasse, ExKapital, "Einlage").Neu() +
-         Verkauf().Neu() +
+  return ExportPosten(1, 1, 5000000, ExKasse, ExKapital, "Einlage").Neu() + Verkauf().Neu() +
          ExportPosten(15, 1, -800000, ExKasse, ExMiete, "Miete J\xE4nner").Neu() +
          ExportPosten(3, 2, 12500, ExKasse, ExErloese, "Sagte \"gut\"", 'M').Neu() +
          ExportPosten(20, 2, -45678, ExKasse, ExBuero,
@@ -67,29 +61,12 @@ struct ExportDateien {
   }
 };
 
-inline std::filesystem::path GoldenVerzeichnis() { return std::filesystem::path(__FILE__).parent_path() / "golden"; }
-
 // The accounting's directory in a journal header, as the golden files hold it.
 inline std::string OhneVerzeichnis(std::string inhalt, const std::filesystem::path& verzeichnis) {
   const std::string pfad = verzeichnis.string();
   for (std::size_t p = inhalt.find(pfad); p != std::string::npos; p = inhalt.find(pfad, p))
     inhalt.replace(p, pfad.size(), "<DIR>");
   return inhalt;
-}
-
-// Compares with golden file `name`; KALVIO_GOLDEN_UPDATE=1 writes it instead.
-inline void GoldenVergleichen(const std::string& name, const std::string& inhalt) {
-  const std::filesystem::path pfad = GoldenVerzeichnis() / name;
-  const char* neu = std::getenv("KALVIO_GOLDEN_UPDATE");
-  if (neu && std::string(neu) == "1") {
-    std::ofstream(pfad, std::ios::binary) << inhalt;
-    return;
-  }
-  std::ifstream datei(pfad, std::ios::binary);
-  ASSERT_TRUE(datei) << "golden file missing: " << pfad << " (KALVIO_GOLDEN_UPDATE=1 writes it)";
-  std::ostringstream erwartet;
-  erwartet << datei.rdbuf();
-  EXPECT_EQ(inhalt, erwartet.str()) << "differs from " << pfad;
 }
 
 }  // namespace kalvio::test

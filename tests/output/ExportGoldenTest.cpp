@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ExportAblauf.h"
+#include "Golden.h"
 
 namespace kalvio {
 namespace {

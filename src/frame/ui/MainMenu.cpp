@@ -160,11 +160,15 @@ void MainMenu::AnschluesseSetzen() {
 
 void MainMenu::FensterEintragen(const std::string& name, std::function<QWidget*(QWidget* eltern)> bauen) {
   auto unterfenster = std::make_shared<QPointer<QMdiSubWindow>>();
+  // The modal dialog while it shows, so that another window can close it
+  // (the export window closes the journal it was opened from).
+  auto modal = std::make_shared<QPointer<QDialog>>();
   FensterRegister::Eintrag eintrag;
-  eintrag.zeigen = [this, bauen, unterfenster](const FensterAufruf& aufruf) {
+  eintrag.zeigen = [this, bauen, unterfenster, modal](const FensterAufruf& aufruf) {
     if (aufruf.modal) {
       QWidget* fenster = bauen(this);
       if (QPointer<QDialog> dialog = qobject_cast<QDialog*>(fenster)) {
+        *modal = dialog;
         dialog->exec();
         delete dialog.data();
       } else {
@@ -183,8 +187,9 @@ void MainMenu::FensterEintragen(const std::string& name, std::function<QWidget*(
     (*unterfenster)->show();
     mdi_->setActiveSubWindow(*unterfenster);
   };
-  eintrag.schliessen = [unterfenster] {
+  eintrag.schliessen = [unterfenster, modal] {
     if (*unterfenster) (*unterfenster)->close();
+    if (*modal && (*modal)->isVisible()) (*modal)->reject();
   };
   eintrag.offen = [unterfenster] { return *unterfenster && !(*unterfenster)->isHidden(); };
   programm_.Fenster().Eintragen(name, std::move(eintrag));

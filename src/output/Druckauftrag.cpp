@@ -7,6 +7,7 @@
 #include "frame/Meldungen.h"
 #include "output/PeriodenJahr.h"
 #include "store/Buchhaltung.h"
+#include "views/Kontoblatt.h"
 
 namespace kalvio {
 
@@ -41,6 +42,18 @@ void TrennRegel(Drucker& d, std::initializer_list<int> spalten, int linkerRand) 
   d.Linie(linkerRand, mitte, RegelEnde, mitte);
   d.x = 0;
   d.y = oben + d.TextHoehe();
+}
+
+void SpaltenTitel(Drucker& d, std::string_view titel, int naechste) {
+  if (naechste > 0) {
+    const int raum = d.SpaltenX(naechste) - d.x - d.ZeichenBreite() / 2;
+    while (titel.starts_with(' ') && d.TextBreite(titel) > raum) titel.remove_prefix(1);
+    if (d.TextBreite(titel) > raum) {
+      d.Drucken(TextKuerzen(std::string(titel), raum + 1, [&d](std::string_view t) { return d.TextBreite(t); }));
+      return;
+    }
+  }
+  d.Drucken(titel);
 }
 
 void RechtsBuendig(Drucker& d, std::string_view text, int breite) {

@@ -72,6 +72,10 @@ void TrennZeile(Drucker& d, std::initializer_list<int> spalten);
 // TrennZeile with a rule through its middle from `linkerRand` to RegelEnde,
 // under a header and before totals; the next line follows below.
 void TrennRegel(Drucker& d, std::initializer_list<int> spalten, int linkerRand);
+// A column title that must end before column `naechste` (0: no limit): its
+// leading blanks (which set it right in the column) go first, then its end,
+// so that the next title stays on the line.
+void SpaltenTitel(Drucker& d, std::string_view titel, int naechste);
 // RechtsBuendig: `text` ending `breite` twips after the position.
 void RechtsBuendig(Drucker& d, std::string_view text, int breite);
 // BetragFeld: the magnitude of `betrag` in the amount format, blanks in front

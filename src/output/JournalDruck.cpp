@@ -52,9 +52,9 @@ class DruckJournal {
                                             {85, TextJournalDruckHaben},
                                             {101, TextJournalDruckBetrag},
                                             {119, TextJournalDruckNr}};
-    for (const auto& [spalte, text] : titel) {
-      Trenner(d_, spalte);
-      d_.Drucken(t(text));
+    for (std::size_t i = 0; i < std::size(titel); ++i) {
+      Trenner(d_, titel[i].first);
+      SpaltenTitel(d_, t(titel[i].second), i + 1 < std::size(titel) ? titel[i + 1].first : 0);
     }
     d_.ZeilenEnde();
     TrennRegel(d_, kSpalten, linkerRand_);

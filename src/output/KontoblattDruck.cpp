@@ -51,9 +51,9 @@ class DruckBlatt : public KontoblattZiel {
     d_.Drucken(std::string(TrennZeichen) + " M");
     const std::pair<int, TextId> titel[] = {
         {55, TextDruckGkto}, {65, TextDruckSoll}, {83, TextDruckHaben}, {101, TextDruckSaldo}, {119, TextDruckNr}};
-    for (const auto& [spalte, text] : titel) {
-      kalvio::Trenner(d_, spalte);
-      d_.Drucken(t(text));
+    for (std::size_t i = 0; i < std::size(titel); ++i) {
+      kalvio::Trenner(d_, titel[i].first);
+      SpaltenTitel(d_, t(titel[i].second), i + 1 < std::size(titel) ? titel[i + 1].first : 0);
     }
     d_.ZeilenEnde();
     TrennRegel(d_, kSpalten, linkerRand_);

@@ -1,8 +1,140 @@
 #include "output/ui/DruckAbbrForm.h"
 
-namespace kalvio {
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
 
-// Not registered yet: the main window tells the user so.
-void DruckAbbrFormEintragen(MainMenu&, Programm&, Sitzung&) {}
+#include "frame/ui/MainMenu.h"
+#include "output/qt/QtDrucker.h"
+#include "store/Sitzung.h"
+
+namespace kalvio {
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// A printer that prints: a system printer, or a file the set-up chose.
+bool DruckerDa(const QPrinter& drucker) {
+  if (drucker.outputFormat() == QPrinter::PdfFormat) return !drucker.outputFileName().isEmpty();
+  return !QPrinterInfo::availablePrinters().isEmpty() && drucker.isValid();
+}
+
+}  // namespace
+
+DruckAbbrForm::DruckAbbrForm(Programm& programm, Buchhaltung& buchhaltung, std::function<QPrinter*()> drucker,
+                             QWidget* eltern)
+    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      programm_(programm),
+      drucker_(std::move(drucker)),
+      modell_(programm, buchhaltung, [this] {
+        DruckHaken haken;
+        haken.druckerOeffnen = [this]() -> std::unique_ptr<Drucker> {
+          QPrinter* p = drucker_ ? drucker_() : nullptr;
+          if (!p || !DruckerDa(*p)) return nullptr;
+          return std::make_unique<QtDrucker>(*p);
+        };
+        haken.warten = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
+        haken.geaendert = [this] { Anwenden(); };
+        return haken;
+      }()) {
+  setObjectName("DruckAbbrForm");
+  setModal(true);
+  modell_.Laden();
+  auto* layout = new QVBoxLayout(this);
+  abbrechen_ = new QPushButton(Q(modell_.knopf), this);
+  abbrechen_->setObjectName("Abbrechen");
+  abbrechen_->installEventFilter(this);
+  layout->addWidget(abbrechen_);
+  connect(abbrechen_, &QPushButton::clicked, this, [this] { modell_.AbbrechenKlick(); });
+  setAutoFillBackground(true);
+  Anwenden();
+  vorschau = [this](QPrinter& p) { return VorschauZeigen(p); };
+}
+
+void DruckAbbrForm::Anwenden() {
+  setWindowTitle(Q(modell_.caption));
+  QPalette farben = palette();
+  // &H00404080& is blue-green-red: a dark red; red when cancelled by key.
+  farben.setColor(QPalette::Window, modell_.rot ? QColor(Qt::red) : QColor(0x80, 0x40, 0x40));
+  setPalette(farben);
+}
+
+void DruckAbbrForm::showEvent(QShowEvent* ereignis) {
+  QDialog::showEvent(ereignis);
+  if (gestartet_) return;
+  gestartet_ = true;
+  QTimer::singleShot(0, this, [this] { Ausfuehren(); });
+}
+
+void DruckAbbrForm::Ausfuehren() {
+  QPrinter* p = drucker_ ? drucker_() : nullptr;
+  if (p && DruckerDa(*p) && vorschau && !vorschau(*p)) {
+    fertig_ = true;
+    reject();
+    return;
+  }
+  ergebnis_ = modell_.Ausfuehren();
+  fertig_ = true;
+  accept();
+}
+
+bool DruckAbbrForm::VorschauZeigen(QPrinter& drucker) {
+  QDialog dialog(this);
+  dialog.setObjectName("DruckVorschau");
+  dialog.setWindowTitle(Q(programm_.LadeText(TextDruckvorgang)));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* ansicht = new QPrintPreviewWidget(&drucker, &dialog);
+  ansicht->setZoomMode(QPrintPreviewWidget::FitToWidth);
+  layout->addWidget(ansicht);
+  auto* knoepfe = new QDialogButtonBox(&dialog);
+  knoepfe->addButton(Q(programm_.LadeText(TextVorschauDrucken)), QDialogButtonBox::AcceptRole);
+  knoepfe->addButton(Q(programm_.LadeText(TextDruckAbbrechen)), QDialogButtonBox::RejectRole);
+  layout->addWidget(knoepfe);
+  connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  connect(ansicht, &QPrintPreviewWidget::paintRequested, &dialog, [this](QPrinter* vorschauDrucker) {
+    QtDrucker d(*vorschauDrucker);
+    Druckauftrag auftrag{d, programm_.Ui(), programm_.Sprache()};
+    modell_.LayoutDrucken(auftrag);
+    if (auftrag.schriftFehlt)
+      d.DokumentAbbrechen();
+    else
+      d.DokumentEnde();
+  });
+  dialog.resize(900, 1000);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void DruckAbbrForm::closeEvent(QCloseEvent* ereignis) {
+  // No close box: the window closes itself when the job is done.
+  if (!fertig_) ereignis->ignore();
+}
+
+void DruckAbbrForm::keyPressEvent(QKeyEvent* ereignis) {
+  if (ereignis->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(ereignis);
+}
+
+bool DruckAbbrForm::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (objekt == abbrechen_ && ereignis->type() == QEvent::KeyPress) {
+    modell_.AbbrechenTaste();
+    return true;
+  }
+  return QDialog::eventFilter(objekt, ereignis);
+}
+
+void DruckAbbrFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung) {
+  hauptfenster.FensterEintragen("DruckAbbrForm", [&hauptfenster, &programm, &sitzung](QWidget* eltern) {
+    return new DruckAbbrForm(
+        programm, sitzung.Offene(), [&hauptfenster] { return hauptfenster.Drucker(); }, eltern);
+  });
+}
 
 }  // namespace kalvio

@@ -1,10 +1,56 @@
+// The print window DruckAbbrForm: a small dark-red window with one cancel
+// button, modal, that runs the print job of DruckAbbrModell when it shows
+// and closes when the job is done. Before the job a print preview of the
+// same layout is shown; its "Drucken" prints, its "Abbrechen" prints nothing.
 #pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "output/DruckAbbrModell.h"
+
+class QPrinter;
+class QPushButton;
 
 namespace kalvio {
 
 class MainMenu;
-class Programm;
 class Sitzung;
+
+class DruckAbbrForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `drucker`: the printer of the printer set-up (null: none).
+  DruckAbbrForm(Programm& programm, Buchhaltung& buchhaltung, std::function<QPrinter*()> drucker,
+                QWidget* eltern = nullptr);
+
+  // The preview before the job; false: the user does not want to print.
+  // Replaceable for tests.
+  std::function<bool(QPrinter& drucker)> vorschau;
+
+  const DruckAbbrModell& Modell() const { return modell_; }
+  DruckErgebnis Ergebnis() const { return ergebnis_; }
+
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
+  void closeEvent(QCloseEvent* ereignis) override;
+  void keyPressEvent(QKeyEvent* ereignis) override;
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  void Ausfuehren();
+  void Anwenden();
+  bool VorschauZeigen(QPrinter& drucker);
+
+  Programm& programm_;
+  std::function<QPrinter*()> drucker_;
+  DruckAbbrModell modell_;
+  QPushButton* abbrechen_ = nullptr;
+  bool gestartet_ = false;
+  bool fertig_ = false;
+  DruckErgebnis ergebnis_ = DruckErgebnis::Fehlgeschlagen;
+};
 
 void DruckAbbrFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung);
 

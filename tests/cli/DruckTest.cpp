@@ -1,0 +1,67 @@
+// `kalvio-cli print ... --pdf` on the demo accounting: the sheets, one sheet
+// with a range and the journal become PDF files with pages; a refused choice
+// or a missing --pdf writes nothing.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "CliLauf.h"
+#include "support/TempVerzeichnis.h"
+
+namespace kalvio {
+namespace {
+
+using test::Lauf;
+
+// The page count a PDF states in its page tree.
+int Seiten(const std::string& pdf) {
+  int seiten = 0;
+  const std::regex zahl(R"(/Type\s*/Pages\b[^>]*?/Count\s+(\d+))");
+  for (std::sregex_iterator i(pdf.begin(), pdf.end(), zahl), ende; i != ende; ++i)
+    seiten = std::max(seiten, std::stoi((*i)[1].str()));
+  return seiten;
+}
+
+class DruckCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(test::CliStarten("demo " + dir.Pfad().string()).status, 0);
+    if (Drucken("sheets DEMO --pdf " + (dir.Pfad() / "probe.pdf").string()).ausgabe.find("built with Qt") !=
+        std::string::npos)
+      GTEST_SKIP() << "kalvio-cli is built without Qt";
+  }
+  Lauf Drucken(const std::string& argumente) {
+    return test::CliStarten("--lang de --date-format dd.MM.yy --decimal , --thousands . --dir " + dir.Pfad().string() +
+                                " print " + argumente,
+                            true, "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM");
+  }
+  test::TempVerzeichnis dir;
+};
+
+TEST_F(DruckCliTest, WritesPdfsWithPagesWithoutADisplay) {
+  struct Fall {
+    std::string argumente;
+    int mindestSeiten;
+  };
+  for (const Fall& f : {Fall{"sheets DEMO", 2}, Fall{"sheet DEMO 1000 --from 1.1. --to 31.3.", 1},
+                        Fall{"journal DEMO --order date", 1}}) {
+    const std::string pdf = (dir.Pfad() / "aus.pdf").string();
+    const Lauf lauf = Drucken(f.argumente + " --pdf " + pdf);
+    ASSERT_EQ(lauf.status, 0) << f.argumente << ": " << lauf.ausgabe;
+    const std::string inhalt = dir.Lesen("aus.pdf");
+    EXPECT_TRUE(inhalt.starts_with("%PDF")) << f.argumente;
+    EXPECT_GE(Seiten(inhalt), f.mindestSeiten) << f.argumente;
+    std::filesystem::remove(pdf);
+  }
+}
+
+TEST_F(DruckCliTest, RefusalsWriteNoFile) {
+  const std::string pdf = (dir.Pfad() / "nein.pdf").string();
+  EXPECT_EQ(Drucken("sheet DEMO 1000").status, 2);                 // no --pdf
+  EXPECT_EQ(Drucken("ledger DEMO --pdf " + pdf).status, 2);        // no such report
+  EXPECT_EQ(Drucken("sheet DEMO 999999 --pdf " + pdf).status, 1);  // the dialog refuses the account
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+}  // namespace
+}  // namespace kalvio

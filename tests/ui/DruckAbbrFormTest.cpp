@@ -1,0 +1,168 @@
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "output/DruckBeispiel.h"
+#include "output/KontoblattDruck.h"
+#include "output/qt/QtDrucker.h"
+#include "output/ui/DruckAbbrForm.h"
+
+using namespace kalvio;
+
+namespace {
+
+// The page count a PDF states in its page tree.
+int Seiten(const QString& datei) {
+  QFile f(datei);
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray inhalt = f.readAll();
+  if (!inhalt.startsWith("%PDF")) return -1;
+  int seiten = 0;
+  static const QRegularExpression zahl(R"(/Type\s*/Pages\b[^>]*?/Count\s+(\d+))");
+  for (auto i = zahl.globalMatch(QString::fromLatin1(inhalt)); i.hasNext();)
+    seiten = std::max(seiten, i.next().captured(1).toInt());
+  return seiten;
+}
+
+std::unique_ptr<QPrinter> PdfDrucker(const QString& datei) {
+  auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  p->setOutputFormat(QPrinter::PdfFormat);
+  p->setOutputFileName(datei);
+  p->setPageSize(QPageSize(QPageSize::A4));
+  return p;
+}
+
+struct Umgebung : test::DruckUmgebung {
+  explicit Umgebung(int buchungen) : DruckUmgebung(test::Verkaeufe(buchungen)) {
+    programm.ausgabe.ausgabeZiel = AufDrucker;
+    programm.ausgabe.berichtSchluessel = "GANZ";
+    programm.ausgabe.druckUmfang = EinKonto;
+    programm.ansicht.ansichtKonto = test::Bank;
+  }
+  ~Umgebung() { QCOMPARE(QString::fromStdString(ui.Probleme()), QString()); }
+  QString Datei(const char* name) const { return QString::fromStdString((dir.Pfad() / name).string()); }
+};
+
+}  // namespace
+
+class DruckAbbrFormTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The fonts of the layouts resolve to installed or metric-compatible
+  // families; an unknown one is refused, and the page breaks of the layout
+  // reach the PDF.
+  void qtDruckerSchriftenUndSeiten() {
+    QVERIFY(!DruckFamilie("Arial").isEmpty());
+    QVERIFY(!DruckFamilie("Courier New").isEmpty());
+    QVERIFY(DruckFamilie("Keine Solche Schrift").isEmpty());
+
+    Umgebung u(51);
+    const QString datei = u.Datei("blatt.pdf");
+    {
+      QtDrucker d(PdfDrucker(datei));
+      QVERIFY(!d.Schrift("Keine Solche Schrift", 9));
+      QVERIFY(d.Schrift("Arial", 9));
+      QVERIFY(d.ZeichenBreite() > 60 && d.ZeichenBreite() < 100);  // about 0.44 em of 180 twips
+      Druckauftrag auftrag(d, u.ui, u.programm.Sprache());
+      KontoblattAuswahl a;
+      a.datum = u.programm.DatumsFormat();
+      a.zahl = u.programm.ZahlFormat();
+      KontoblaetterDrucken(auftrag, u.b, {test::Bank}, a);
+      QVERIFY(d.DokumentEnde());
+    }
+    QCOMPARE(Seiten(datei), 2);
+  }
+
+  // The window: caption 440, the cancel button, the dark red; the preview
+  // comes first and the job prints into the printer of the set-up.
+  void druckenNachDerVorschau() {
+    Umgebung u(12);
+    const QString datei = u.Datei("druck.pdf");
+    auto drucker = PdfDrucker(datei);
+    DruckAbbrForm fenster(u.programm, u.b, [&] { return drucker.get(); });
+    QCOMPARE(fenster.windowTitle(), QString("Druckvorgang"));
+    auto* knopf = fenster.findChild<QPushButton*>("Abbrechen");
+    QVERIFY(knopf);
+    QCOMPARE(knopf->text(), QString("Abbrechen"));
+    QCOMPARE(fenster.palette().color(QPalette::Window), QColor(0x80, 0x40, 0x40));
+    int vorschauen = 0;
+    fenster.vorschau = [&](QPrinter&) { return ++vorschauen > 0; };
+    fenster.exec();
+    QCOMPARE(vorschauen, 1);
+    QCOMPARE(fenster.Ergebnis(), DruckErgebnis::Gedruckt);
+    QCOMPARE(Seiten(datei), 1);
+    QCOMPARE(QString::fromStdString(fenster.Modell().caption), QString("Drucke Kontoblatt Nr. 2000, Seite 1"));
+  }
+
+  // The real preview: the layout's pages shown, its print button prints.
+  void vorschauZeigtSeitenUndDruckt() {
+    Umgebung u(51);
+    const QString datei = u.Datei("vorschau.pdf");
+    auto drucker = PdfDrucker(datei);
+    DruckAbbrForm fenster(u.programm, u.b, [&] { return drucker.get(); });
+    int seiten = 0;
+    QTimer::singleShot(100, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog && dialog->objectName() == "DruckVorschau");
+      auto* ansicht = dialog->findChild<QPrintPreviewWidget*>();
+      QVERIFY(ansicht);
+      ansicht->updatePreview();
+      seiten = ansicht->pageCount();
+      for (auto* knopf : dialog->findChildren<QPushButton*>())
+        if (knopf->text() == "Drucken") knopf->click();
+    });
+    fenster.exec();
+    QCOMPARE(seiten, 2);
+    QCOMPARE(fenster.Ergebnis(), DruckErgebnis::Gedruckt);
+    QCOMPARE(Seiten(datei), 2);
+  }
+
+  // Closing the preview prints nothing.
+  void vorschauVerworfen() {
+    Umgebung u(3);
+    const QString datei = u.Datei("nichts.pdf");
+    auto drucker = PdfDrucker(datei);
+    DruckAbbrForm fenster(u.programm, u.b, [&] { return drucker.get(); });
+    fenster.vorschau = [](QPrinter&) { return false; };
+    QCOMPARE(fenster.exec(), int(QDialog::Rejected));
+    QVERIFY(!QFile::exists(datei));
+  }
+
+  // A key on the button cancels at the next line: the window turns red and
+  // says so, stays until the job has ended its document.
+  void tasteBrichtAb() {
+    Umgebung u(40);
+    const QString datei = u.Datei("halb.pdf");
+    auto drucker = PdfDrucker(datei);
+    DruckAbbrForm fenster(u.programm, u.b, [&] { return drucker.get(); });
+    auto* knopf = fenster.findChild<QPushButton*>("Abbrechen");
+    fenster.vorschau = [&](QPrinter&) {
+      QCoreApplication::postEvent(knopf, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+      return true;
+    };
+    fenster.exec();
+    QCOMPARE(fenster.Ergebnis(), DruckErgebnis::Abgebrochen);
+    QVERIFY(fenster.Modell().rot);
+    QCOMPARE(fenster.windowTitle(), QString("Druckvorgang abgebrochen"));
+    QCOMPARE(fenster.palette().color(QPalette::Window), QColor(Qt::red));
+    QCOMPARE(Seiten(datei), 1);
+  }
+
+  // No printer in the set-up: the message, nothing printed.
+  void keinDrucker() {
+    Umgebung u(3);
+    u.ui.ErwarteMeldung("kein Drucker");
+    DruckAbbrForm fenster(u.programm, u.b, [] { return nullptr; });
+    fenster.exec();
+    QCOMPARE(fenster.Ergebnis(), DruckErgebnis::Fehlgeschlagen);
+  }
+};
+
+QTEST_MAIN(DruckAbbrFormTest)
+#include "DruckAbbrFormTest.moc"

@@ -58,7 +58,10 @@ const char* const Gebrauch =
     "                        the postings found, as the search window lists them\n"
     "  export REPORT NAME [--out FILE] [--sep SEP] [--quote] [--dos] [report options]\n"
     "                        writes the file the export window writes; REPORT is 'sheets' (all\n"
-    "                        accounts), 'sheet ACCOUNT', 'journal' or 'journal-import'\n"
+    "                        accounts), 'sheet' (NAME ACCOUNT and the options of 'sheet' but\n"
+    "                        --balance), 'journal' or 'journal-import' (the options of 'journal');\n"
+    "                        --sep tab (default), comma, semicolon, space or any text; without\n"
+    "                        --out the proposed name in the directory of the accounting\n"
     "  print REPORT NAME --pdf FILE [report options]\n"
     "                        the printout of REPORT ('sheets', 'sheet ACCOUNT', 'journal') as PDF\n";
 

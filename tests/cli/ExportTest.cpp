@@ -1,0 +1,73 @@
+// `kalvio-cli export` writes the file the export window writes: compared
+// byte for byte with the golden files of the core's export tests, the
+// proposed name in the start directory without --out, and the write error.
+#include <gtest/gtest.h>
+
+#include "CliLauf.h"
+#include "output/ExportBeispiel.h"
+#include "output/Golden.h"
+#include "platform/Dateien.h"
+
+namespace kalvio {
+namespace {
+
+class ExportCliTest : public ::testing::Test {
+ protected:
+  test::Lauf Export(const std::string& argumente) {
+    return test::CliStarten("--lang de --date-format dd.MM.yy --decimal , --thousands . --dir " +
+                                dateien.dir.Pfad().string() + " export " + argumente,
+                            true);
+  }
+  std::string Datei(const std::string& name) { return DateiLesen(dateien.dir.Pfad() / name).value_or("(none)"); }
+
+  test::ExportDateien dateien;
+};
+
+TEST_F(ExportCliTest, DateienWieDasFenster) {
+  struct Fall {
+    std::string argumente;
+    const char* golden;
+  };
+  const Fall faelle[] = {
+      {"sheets FIRMA --sep semicolon --quote", "konten_semikolon_anf.txt"},
+      {"sheet FIRMA 1000 --vouchers", "konto1000_tab_belege.txt"},
+      {"sheet FIRMA 1000 --from 10.01 --to 01.03 --vouchers --sep ' | ' --quote --dos",
+       "konto1000_bereich_eigen_dos.txt"},
+      {"sheet FIRMA 1000 --foreign --sep space", "konto1000_fremd_leer.txt"},
+      {"journal FIRMA --order date --from 01.02 --to 31.12 --sep semicolon --quote", "journal_datum_semikolon_anf.txt"},
+      {"journal FIRMA --order account --from 1000 --to 1100 --sep comma --quote --dos", "journal_konto_komma_dos.txt"},
+      {"journal-import FIRMA --sep semicolon --quote", "journal_import_nr.txt"},
+  };
+  for (const Fall& f : faelle) {
+    const test::Lauf lauf = Export(f.argumente + " --out " + (dateien.dir.Pfad() / "aus.txt").string());
+    EXPECT_EQ(lauf.status, 0) << f.argumente << "\n" << lauf.ausgabe;
+    EXPECT_NE(lauf.ausgabe.find("Die Daten wurden exportiert."), std::string::npos) << lauf.ausgabe;
+    SCOPED_TRACE(f.argumente);
+    test::GoldenVergleichen(f.golden, test::OhneVerzeichnis(Datei("aus.txt"), dateien.dir.Pfad()));
+  }
+}
+
+TEST_F(ExportCliTest, OhneOutDerVorgeschlageneName) {
+  EXPECT_EQ(Export("sheet FIRMA 1100").status, 0);
+  EXPECT_NE(Datei("KT1100.TXT"), "(none)");
+  EXPECT_EQ(Export("journal FIRMA").status, 0);
+  EXPECT_EQ(test::OhneVerzeichnis(Datei("JOURNAL.TXT"), dateien.dir.Pfad()),
+            DateiLesen(test::GoldenVerzeichnis() / "journal_nr_tab.txt"));
+}
+
+TEST_F(ExportCliTest, SchreibfehlerUndFalscherAufruf) {
+  const test::Lauf voll = Export("sheets FIRMA --out /dev/full");
+  EXPECT_EQ(voll.status, 1);
+  EXPECT_NE(voll.ausgabe.find("Fehler beim Schreiben der Datei /dev/full"), std::string::npos) << voll.ausgabe;
+  EXPECT_EQ(voll.ausgabe.find("exportiert"), std::string::npos) << voll.ausgabe;
+
+  EXPECT_EQ(Export("balance FIRMA").status, 2);
+  EXPECT_EQ(Export("sheets FIRMA --month 3").status, 2);
+  EXPECT_EQ(Export("sheet FIRMA").status, 2);
+  // The dialog refuses an account without postings: no file.
+  const test::Lauf leer = Export("sheet FIRMA 6000 --from 01.06 --to 30.06");
+  EXPECT_EQ(leer.status, 1);
+}
+
+}  // namespace
+}  // namespace kalvio

@@ -6,13 +6,16 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "frame/ui/MainMenu.h"
 #include "output/ExportBeispiel.h"
 #include "output/ui/FileExportForm.h"
 #include "platform/Dateien.h"
 #include "store/Buchhaltung.h"
 #include "store/BuchhaltungOeffnen.h"
+#include "store/Sitzung.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/Steuerelement.h"
+#include "views/ui/JournalForm.h"
 
 using namespace kalvio;
 using test::Kind;
@@ -31,8 +34,9 @@ class FileExportFormTest : public QObject {
     Programm programm{ui, uhr,
                       Maschinenfakten{dateien.dir.Pfad(), dateien.dir.Pfad(), {".", "dd.MM.yy", ",", "."}, 1.0f}};
     Buchhaltung b;
-    Umgebung() {
-      BuchhaltungOeffnen(programm, b, "FIRMA", std::nullopt, {});
+    // `oeffnen` false: the test opens the accounting where it needs it.
+    explicit Umgebung(bool oeffnen = true) {
+      if (oeffnen) BuchhaltungOeffnen(programm, b, "FIRMA", std::nullopt, {});
       programm.ausgabe.berichtSchluessel = "GANZ";
       programm.ausgabe.druckUmfang = AlleKonten;
     }
@@ -102,6 +106,41 @@ class FileExportFormTest : public QObject {
     QVERIFY(Kind<QRadioButton>(wieder, "TabOption")->isChecked());
     QVERIFY(Kind<QCheckBox>(wieder, "AnfZeichBox")->isChecked());
     QVERIFY(Kind<QRadioButton>(wieder, "DOSOption")->isChecked());
+  }
+
+  // The journal asks for the import format: the export window writes the
+  // file at once and closes, and so does the journal window under it.
+  void importFormatClosesTheJournal() {
+    Umgebung u(false);
+    Sitzung sitzung(u.programm);
+    QVERIFY(BuchhaltungOeffnen(u.programm, sitzung.Offene(), "FIRMA", std::nullopt, {}).Geoeffnet());
+    MainMenu hauptfenster(u.programm);
+    JournalFormEintragen(hauptfenster, u.programm, sitzung);
+    FileExportFormEintragen(hauptfenster, u.programm, sitzung);
+    const std::filesystem::path ziel = u.dateien.dir.Pfad() / "import.txt";
+    u.ui.ErwarteDateiSpeichern(ziel.string()).ErwarteMeldung("Die Daten wurden exportiert.");
+    u.programm.ausgabe.ausgabeZiel = InTextdatei;
+    u.programm.ausgabe.berichtSchluessel = "JOURNAL";
+    QTimer::singleShot(0, [] {
+      QWidget* journal = QApplication::activeModalWidget();
+      if (!journal || journal->objectName() != "JournalForm") return;
+      Klicken(Kind<QRadioButton>(journal, "NachNrButton"));
+      Klicken(Kind<QCheckBox>(journal, "AccountFormatBox"));
+      QTest::mouseClick(Kind<QPushButton>(journal, "OKButton"), Qt::LeftButton);
+    });
+    // A journal left open would hold the test: closed after a while, and counted.
+    bool offenGeblieben = false;
+    QTimer::singleShot(5000, [&offenGeblieben] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        offenGeblieben = true;
+        dialog->reject();
+      }
+    });
+    QVERIFY(u.programm.FensterZeigen({"JournalForm", true}));
+    QVERIFY(!offenGeblieben);
+    QVERIFY(DateiLesen(ziel).value_or("").starts_with(" 1 \t 5000 \t1000\t2800\tEinlage\r\n"));
+    QVERIFY(sitzung.Offene().buchungsIndex.indexUnsortiert);
+    QCOMPARE(u.programm.ausgabe.berichtSchluessel, std::string());
   }
 };
 

@@ -209,6 +209,24 @@ TEST(Druckformat, SpalteAufDerNaechstenZeileWennSchonDarueber) {
   EXPECT_EQ(d.x, d.SpaltenX(5) + 500);
 }
 
+TEST(Druckformat, SpaltenTitelEndetVorDerNaechstenSpalte) {
+  struct Fall {
+    std::string titel;
+    std::string gedruckt;
+  };
+  // Column 10 to 18: 8 columns of 85 twips, less half a column: 637 twips.
+  for (const Fall& f :
+       {Fall{"  Soll", "  Soll"}, Fall{"          Betrag", "  Betrag"}, Fall{"Habenkonto lang", "Habenko"}}) {
+    ProtokollDrucker d;
+    d.Schrift("Arial", 9);
+    d.Spalte(10);
+    SpaltenTitel(d, f.titel, 18);
+    ASSERT_EQ(d.Texte().size(), 1u);
+    EXPECT_EQ(d.Texte()[0]->text, f.gedruckt);
+    EXPECT_LE(d.x, d.SpaltenX(18));
+  }
+}
+
 TEST(JournalDruck, KopfZeilenUndSeitenwechsel) {
   for (const int anzahl : {3, 51}) {
     DruckUmgebung u(Verkaeufe(anzahl));

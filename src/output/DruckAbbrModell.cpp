@@ -34,7 +34,12 @@ void DruckAbbrModell::AbbrechenTaste() {
 
 void DruckAbbrModell::Melden(TextId id) { FehlerMelden(programm_.Ui(), programm_.Sprache(), id); }
 
-void DruckAbbrModell::LayoutDrucken(Druckauftrag& auftrag) {
+bool DruckAbbrModell::Druckbar() const {
+  const std::string& schluessel = programm_.ausgabe.berichtSchluessel;
+  return KontoblattModusAus(schluessel).has_value() || schluessel == "JOURNAL";
+}
+
+bool DruckAbbrModell::LayoutDrucken(Druckauftrag& auftrag) {
   const Ausgabewerte& a = programm_.ausgabe;
   const Ansichtswerte& v = programm_.ansicht;
   if (const auto modus = KontoblattModusAus(a.berichtSchluessel)) {
@@ -54,14 +59,15 @@ void DruckAbbrModell::LayoutDrucken(Druckauftrag& auftrag) {
     JournalDrucken(auftrag, b_, bereich, darstellung);
   } else {
     NichtVerfuegbarMelden(programm_.Ui(), programm_.Sprache(), programm_.LadeText(TextDruckvorgang));
-    auftrag.abbruch = true;
+    return false;
   }
+  return true;
 }
 
 DruckErgebnis DruckAbbrModell::Ausfuehren() {
   abbruch_ = false;
   DruckErgebnis ergebnis = DruckErgebnis::Fehlgeschlagen;
-  std::unique_ptr<Drucker> drucker = haken_.druckerOeffnen ? haken_.druckerOeffnen() : nullptr;
+  std::shared_ptr<Drucker> drucker = haken_.druckerOeffnen ? haken_.druckerOeffnen() : nullptr;
   if (!drucker) {
     Melden(TextKeinDrucker);
   } else if (drucker->Fehler()) {
@@ -79,9 +85,9 @@ DruckErgebnis DruckAbbrModell::Ausfuehren() {
       if (haken_.geaendert) haken_.geaendert();
     };
     laufend_ = &auftrag;
-    LayoutDrucken(auftrag);
+    const bool gedruckt = LayoutDrucken(auftrag);
     laufend_ = nullptr;
-    if (auftrag.schriftFehlt) {
+    if (auftrag.schriftFehlt || !gedruckt) {
       drucker->DokumentAbbrechen();
     } else if (!drucker->DokumentEnde() || drucker->Fehler()) {
       Melden(TextDruckFehlgeschlagen);

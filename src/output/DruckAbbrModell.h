@@ -22,8 +22,9 @@ inline constexpr TextId TextDruckvorgangAbgebrochen = 1522;
 inline constexpr TextId TextVorschauDrucken = 1523;
 
 struct DruckHaken {
-  // The printer of the job; null when there is none.
-  std::function<std::unique_ptr<Drucker>()> druckerOeffnen;
+  // The printer of the job (shared: a test reads it afterwards); null when
+  // there is none.
+  std::function<std::shared_ptr<Drucker>()> druckerOeffnen;
   // Lets the window system work (the cancel button) between lines.
   std::function<void()> warten;
   // Caption or colour changed.
@@ -52,8 +53,11 @@ class DruckAbbrModell {
   // Runs the job: the layout of BerichtSchluessel, the end of the document,
   // orientation, FremdAnzeige and AusgabeZiel back.
   DruckErgebnis Ausfuehren();
-  // The layout alone on `drucker` (the print preview); no end of document.
-  void LayoutDrucken(Druckauftrag& auftrag);
+  // The layout alone (the print preview); no end of document. False, with
+  // the note that the printout is not there yet, for a report without one.
+  bool LayoutDrucken(Druckauftrag& auftrag);
+  // BerichtSchluessel names a report this version prints.
+  bool Druckbar() const;
 
  private:
   void Abbruch();

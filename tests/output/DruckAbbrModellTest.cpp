@@ -21,10 +21,9 @@ struct Auftrag : DruckUmgebung {
     programm.ansicht.ansichtKonto = Bank;
   }
 
-  std::unique_ptr<ProtokollDrucker> Drucker() {
-    auto d = std::make_unique<ProtokollDrucker>();
-    gedruckt = d.get();
-    return d;
+  std::shared_ptr<ProtokollDrucker> Drucker() {
+    gedruckt = std::make_shared<ProtokollDrucker>();
+    return gedruckt;
   }
 
   DruckErgebnis Ausfuehren(std::function<void(DruckAbbrModell&)> jedeZeile = {}) {
@@ -46,7 +45,7 @@ struct Auftrag : DruckUmgebung {
   }
 
   std::unique_ptr<DruckAbbrModell> modell;
-  ProtokollDrucker* gedruckt = nullptr;
+  std::shared_ptr<ProtokollDrucker> gedruckt;
   int zeilen = 0;
   bool gesperrt = true;
 };
@@ -107,14 +106,14 @@ TEST(DruckAbbrModell, AbbrechenHaeltBeiDerNaechstenZeileUndBeendetDasDokument) {
 TEST(DruckAbbrModell, DruckerFehlerWerdenGemeldet) {
   struct Fall {
     const char* name;
-    std::function<std::unique_ptr<Drucker>(ProtokollDrucker*)> drucker;
+    std::function<std::shared_ptr<Drucker>()> drucker;
     std::string meldung;
   };
   const Fall faelle[] = {
-      {"kein Drucker", [](ProtokollDrucker*) { return nullptr; }, "kein Drucker"},
+      {"kein Drucker", [] { return nullptr; }, "kein Drucker"},
       {"Fehler am Ende",
-       [](ProtokollDrucker*) {
-         auto d = std::make_unique<ProtokollDrucker>();
+       [] {
+         auto d = std::make_shared<ProtokollDrucker>();
          d->endeGelingt = false;
          return d;
        },
@@ -124,7 +123,7 @@ TEST(DruckAbbrModell, DruckerFehlerWerdenGemeldet) {
     Auftrag a;
     a.ui.ErwarteMeldung(f.meldung);
     DruckHaken haken;
-    haken.druckerOeffnen = [&] { return f.drucker(nullptr); };
+    haken.druckerOeffnen = f.drucker;
     DruckAbbrModell modell(a.programm, a.b, haken);
     modell.Laden();
     EXPECT_EQ(modell.Ausfuehren(), DruckErgebnis::Fehlgeschlagen) << f.name;
@@ -132,17 +131,23 @@ TEST(DruckAbbrModell, DruckerFehlerWerdenGemeldet) {
   }
 }
 
+TEST(DruckAbbrModell, BerichtOhneDruckWirdNichtGedruckt) {
+  Auftrag a;
+  a.programm.ausgabe.berichtSchluessel = "NAMEN";
+  a.ui.ErwarteMeldung("noch nicht verfügbar");
+  EXPECT_EQ(a.Ausfuehren(), DruckErgebnis::Fehlgeschlagen);
+  EXPECT_TRUE(a.Hat(DruckOperation::Art::Abbruch));
+  EXPECT_FALSE(a.Hat(DruckOperation::Art::Ende));
+  EXPECT_TRUE(a.ui.Probleme().empty()) << a.ui.Probleme();
+}
+
 TEST(DruckAbbrModell, FehlendeSchriftBrichtDenAuftragAbOhneDasProgrammZuBeenden) {
   Auftrag a;
   a.ui.ErwarteMeldung("Die Schrift 'Arial' ist nicht installiert");
   DruckHaken haken;
-  ProtokollDrucker* d = nullptr;
-  haken.druckerOeffnen = [&] {
-    auto neu = std::make_unique<ProtokollDrucker>();
-    neu->schriften.clear();
-    d = neu.get();
-    return std::unique_ptr<Drucker>(std::move(neu));
-  };
+  auto d = std::make_shared<ProtokollDrucker>();
+  d->schriften.clear();
+  haken.druckerOeffnen = [d] { return d; };
   DruckAbbrModell modell(a.programm, a.b, haken);
   modell.Laden();
   EXPECT_EQ(modell.Ausfuehren(), DruckErgebnis::Fehlgeschlagen);

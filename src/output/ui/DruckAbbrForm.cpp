@@ -35,10 +35,10 @@ DruckAbbrForm::DruckAbbrForm(Programm& programm, Buchhaltung& buchhaltung, std::
       drucker_(std::move(drucker)),
       modell_(programm, buchhaltung, [this] {
         DruckHaken haken;
-        haken.druckerOeffnen = [this]() -> std::unique_ptr<Drucker> {
+        haken.druckerOeffnen = [this]() -> std::shared_ptr<Drucker> {
           QPrinter* p = drucker_ ? drucker_() : nullptr;
           if (!p || !DruckerDa(*p)) return nullptr;
-          return std::make_unique<QtDrucker>(*p);
+          return std::make_shared<QtDrucker>(*p);
         };
         haken.warten = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
         haken.geaendert = [this] { Anwenden(); };
@@ -75,7 +75,7 @@ void DruckAbbrForm::showEvent(QShowEvent* ereignis) {
 
 void DruckAbbrForm::Ausfuehren() {
   QPrinter* p = drucker_ ? drucker_() : nullptr;
-  if (p && DruckerDa(*p) && vorschau && !vorschau(*p)) {
+  if (p && DruckerDa(*p) && modell_.Druckbar() && vorschau && !vorschau(*p)) {
     fertig_ = true;
     reject();
     return;

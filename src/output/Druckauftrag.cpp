@@ -1,7 +1,6 @@
 #include "output/Druckauftrag.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "frame/Betraege.h"
 #include "frame/Meldungen.h"
@@ -103,9 +102,8 @@ int KopfzeileDrucken(Drucker& d, const std::string& kopfzeile) {
 std::string NummerText(long long zahl) { return zahl == 0 ? std::string() : std::to_string(zahl); }
 
 std::string PfadUndJahr(const Buchhaltung& b) {
-  std::string pfad = b.buchhaltungsPfad.string();
-  std::transform(pfad.begin(), pfad.end(), pfad.begin(), [](unsigned char c) { return std::toupper(c); });
-  return pfad + ": " + PeriodenJahrText(b.PeriodeHolen());
+  // As stored: file names keep their case here, an upper-cased path names no file.
+  return b.buchhaltungsPfad.string() + ": " + PeriodenJahrText(b.PeriodeHolen());
 }
 
 void ListenKopf(Druckauftrag& auftrag, const Buchhaltung& b, std::string_view schluessel, int& seitenNr) {

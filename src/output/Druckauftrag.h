@@ -101,7 +101,7 @@ int KopfzeileDrucken(Drucker& d, const std::string& kopfzeile);
 
 // The numbers of the print columns: "######" and "#####" (nothing for 0).
 std::string NummerText(long long zahl);
-// The path of the accounting in upper case, ": " and the period's years.
+// The path of the accounting, ": " and the period's years.
 std::string PfadUndJahr(const Buchhaltung& b);
 
 // ListenKopf: the page header of the trial balance ("SUMSAL", Courier New 8,

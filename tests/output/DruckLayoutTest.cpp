@@ -40,7 +40,7 @@ TEST(KontoblattDruck, KopfSpaltenUndSummenStehenAnIhrenPlaetzen) {
   ASSERT_GE(zeilen.size(), 6u);
   EXPECT_NE(zeilen[0].find("Muster AG"), std::string::npos);
   EXPECT_EQ(u.Zaehlen("Konto 2000 Konto 2"), 1);
-  // The path in upper case and the period over two years in four digits.
+  // The path and the period over two years in four digits.
   EXPECT_EQ(u.Zaehlen("FIRMA: 2023/2024"), 1);
   EXPECT_EQ(u.Zaehlen("Seite 1"), 1);
   EXPECT_EQ(u.Zaehlen("Buchungstext"), 1);

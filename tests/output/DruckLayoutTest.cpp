@@ -41,7 +41,7 @@ TEST(KontoblattDruck, KopfSpaltenUndSummenStehenAnIhrenPlaetzen) {
   EXPECT_NE(zeilen[0].find("Muster AG"), std::string::npos);
   EXPECT_EQ(u.Zaehlen("Konto 2000 Konto 2"), 1);
   // The path and the period over two years in four digits.
-  EXPECT_EQ(u.Zaehlen("FIRMA: 2023/2024"), 1);
+  EXPECT_EQ(u.Zaehlen("/Firma: 2023/2024"), 1);
   EXPECT_EQ(u.Zaehlen("Seite 1"), 1);
   EXPECT_EQ(u.Zaehlen("Buchungstext"), 1);
 

@@ -63,7 +63,9 @@ const char* const Gebrauch =
     "                        --sep tab (default), comma, semicolon, space or any text; without\n"
     "                        --out the proposed name in the directory of the accounting\n"
     "  print REPORT NAME --pdf FILE [report options]\n"
-    "                        the printout of REPORT ('sheets', 'sheet ACCOUNT', 'journal') as PDF\n";
+    "                        the printout of REPORT as a PDF file: 'sheets' (all accounts), 'sheet'\n"
+    "                        (NAME ACCOUNT and the options of 'sheet' but --balance) or 'journal'\n"
+    "                        (the options of 'journal'); needs no display\n";
 
 std::optional<Optionen> OptionenLesen(const std::vector<std::string>& argumente, std::string& fehler) {
   Optionen optionen;

@@ -50,7 +50,9 @@ TEST(KontoblattDruck, KopfSpaltenUndSummenStehenAnIhrenPlaetzen) {
   const DruckOperation* datum = u.Text("1.8");
   ASSERT_NE(datum, nullptr);
   EXPECT_EQ(RechterRand(u, datum), u.drucker.SpaltenX(6) + 500);
-  for (const int spalte : {13, 51, 55, 65, 83, 101, 119}) EXPECT_TRUE(TrennerBei(u, spalte, datum->y)) << spalte;
+  for (const int spalte : {13, 51, 55, 65, 83, 101, 119}) {
+    EXPECT_TRUE(TrennerBei(u, spalte, datum->y)) << spalte;
+  }
   const DruckOperation* soll = u.Text("10,00");
   ASSERT_NE(soll, nullptr);
   const int trenner = u.drucker.TextBreite(std::string(TrennZeichen) + " ");
@@ -103,7 +105,9 @@ TEST(KontoblattDruck, SeitenwechselNachFuenfzigZeilenNurWennNochZeilenFolgen) {
     EXPECT_EQ(u.drucker.Seiten(), f.seiten) << f.buchungen;
     EXPECT_EQ(u.Zaehlen("Seite " + std::to_string(f.seiten)), 1) << f.buchungen;
     EXPECT_EQ(u.Zaehlen("T o t a l :", f.seiten), 1) << f.buchungen;
-    for (int i = 1; i <= f.buchungen; ++i) EXPECT_NE(u.Text("Verkauf " + std::to_string(i)), nullptr) << i;
+    for (int i = 1; i <= f.buchungen; ++i) {
+      EXPECT_NE(u.Text("Verkauf " + std::to_string(i)), nullptr) << i;
+    }
   }
 }
 
@@ -114,7 +118,9 @@ TEST(KontoblattDruck, KurzeSeiteVerliertKeineZeileUndEndetOhneLeereSeite) {
   ASSERT_EQ(u.drucker.Seiten(), 2);
   for (const DruckOperation* op : u.drucker.Texte())
     EXPECT_LE(op->y + u.drucker.TextHoehe(), u.drucker.SeitenHoehe()) << op->text;
-  for (int i = 1; i <= 50; ++i) EXPECT_NE(u.Text("Verkauf " + std::to_string(i)), nullptr) << i;
+  for (int i = 1; i <= 50; ++i) {
+    EXPECT_NE(u.Text("Verkauf " + std::to_string(i)), nullptr) << i;
+  }
   // Each page carries its header, and the last page is not empty.
   EXPECT_EQ(u.Zaehlen("Konto 2000"), 2);
   EXPECT_EQ(u.Zaehlen("T o t a l :", 2), 1);
@@ -239,7 +245,9 @@ TEST(JournalDruck, KopfZeilenUndSeitenwechsel) {
     EXPECT_EQ(u.Zaehlen("Journal nach Buchungsnummer geordnet"), anzahl > 50 ? 2 : 1);
     EXPECT_EQ(u.Zaehlen("Sollkonto"), anzahl > 50 ? 2 : 1);
     EXPECT_EQ(u.drucker.Seiten(), anzahl > 50 ? 2 : 1);
-    for (int i = 1; i <= anzahl; ++i) EXPECT_NE(u.Text("Verkauf " + std::to_string(i)), nullptr) << i;
+    for (int i = 1; i <= anzahl; ++i) {
+      EXPECT_NE(u.Text("Verkauf " + std::to_string(i)), nullptr) << i;
+    }
     const DruckOperation* betrag = u.Text("10,00");
     ASSERT_NE(betrag, nullptr);
     const int trenner = u.drucker.TextBreite(std::string(TrennZeichen) + " ");
@@ -261,7 +269,9 @@ TEST(JournalDruck, NachKontoZeigtDasGegenkontoAlsSollBeiNegativemBetrag) {
       EXPECT_EQ(RechterRand(u, op), u.drucker.SpaltenX(70) + trenner + 1000);
       ++zeilen;
     }
-    if (op->text == "8000") EXPECT_EQ(RechterRand(u, op), u.drucker.SpaltenX(85) + trenner + 1000);
+    if (op->text == "8000") {
+      EXPECT_EQ(RechterRand(u, op), u.drucker.SpaltenX(85) + trenner + 1000);
+    }
   }
   EXPECT_EQ(zeilen, 2);
   EXPECT_EQ(u.Zaehlen("geordnet"), 0);

@@ -40,8 +40,12 @@ TEST(DosTabelleTest, Zeichen) {
       {255, 152},
       {254, 254},
   };
-  for (const Fall& f : faelle) EXPECT_EQ(DosZeichen(f.windows), f.dos) << int{f.windows};
-  for (int c = 128; c <= 160; ++c) EXPECT_EQ(DosZeichen(static_cast<unsigned char>(c)), c);
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(DosZeichen(f.windows), f.dos) << int{f.windows};
+  }
+  for (int c = 128; c <= 160; ++c) {
+    EXPECT_EQ(DosZeichen(static_cast<unsigned char>(c)), c);
+  }
 }
 
 TEST(ExportFelderTest, Felder) {

@@ -96,10 +96,14 @@ DruckErgebnis DruckAbbrModell::Ausfuehren() {
     }
     if (quer) drucker->QuerformatSetzen(true);
   }
+  EndeWerte();
+  return ergebnis;
+}
+
+void DruckAbbrModell::EndeWerte() {
   programm_.ansicht.fremdAnzeige = HeimBetraege;
   if (KontoblattModusAus(programm_.ausgabe.berichtSchluessel) && programm_.ausgabe.druckUmfang != EinKonto)
     programm_.ausgabe.ausgabeZiel = AufBildschirm;
-  return ergebnis;
 }
 
 }  // namespace kalvio

@@ -20,6 +20,8 @@ inline constexpr TextId TextDruckFehlgeschlagen = 1521;
 inline constexpr TextId TextDruckvorgangAbgebrochen = 1522;
 // The print preview's button that prints.
 inline constexpr TextId TextVorschauDrucken = 1523;
+// Without a printer: the question whether the printout goes to a PDF file.
+inline constexpr TextId TextKeinDruckerPdf = 1524;
 
 struct DruckHaken {
   // The printer of the job (shared: a test reads it afterwards); null when
@@ -58,6 +60,10 @@ class DruckAbbrModell {
   bool LayoutDrucken(Druckauftrag& auftrag);
   // BerichtSchluessel names a report this version prints.
   bool Druckbar() const;
+  // What the end of a printout sets back (FremdAnzeige, AusgabeZiel); also
+  // when the window closes without printing (preview or PDF question
+  // declined).
+  void EndeWerte();
 
  private:
   void Abbruch();

@@ -154,13 +154,36 @@ class DruckAbbrFormTest : public QObject {
     QCOMPARE(Seiten(datei), 1);
   }
 
-  // No printer in the set-up: the message, nothing printed.
-  void keinDrucker() {
+  // No printer in the set-up: the printout is offered as a PDF file;
+  // declined, nothing is printed and the output values are back.
+  void keinDruckerPdfAbgelehnt() {
     Umgebung u(3);
-    u.ui.ErwarteMeldung("kein Drucker");
+    u.programm.ausgabe.druckUmfang = AlleKonten;
+    u.ui.ErwarteMeldung("kein Drucker", Antwort::Nein);
     DruckAbbrForm fenster(u.programm, u.b, [] { return nullptr; });
     fenster.exec();
     QCOMPARE(fenster.Ergebnis(), DruckErgebnis::Fehlgeschlagen);
+    QCOMPARE(u.programm.ausgabe.ausgabeZiel, int{AufBildschirm});
+  }
+
+  // Accepted, the file named in the save dialog gets the printout after
+  // the preview.
+  void keinDruckerPdfDatei() {
+    Umgebung u(51);
+    const QString datei = u.Datei("blatt.pdf");
+    u.ui.ErwarteMeldung("kein Drucker", Antwort::Ja).ErwarteDateiSpeichern(datei.toStdString());
+    DruckAbbrForm fenster(u.programm, u.b, [] { return nullptr; });
+    bool vorschau = false;
+    fenster.vorschau = [&](QPrinter& p) {
+      vorschau = p.outputFileName() == datei;
+      return true;
+    };
+    fenster.exec();
+    QVERIFY(vorschau);
+    QCOMPARE(fenster.Ergebnis(), DruckErgebnis::Gedruckt);
+    QCOMPARE(Seiten(datei), 2);
+    QCOMPARE(u.ui.dateiDialoge.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(u.ui.dateiDialoge[0].standardEndung), QString("pdf"));
   }
 };
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "frame/Meldungen.h"
 #include "frame/ui/MainMenu.h"
 #include "output/qt/QtDrucker.h"
 #include "store/Sitzung.h"
@@ -36,7 +37,7 @@ DruckAbbrForm::DruckAbbrForm(Programm& programm, Buchhaltung& buchhaltung, std::
       modell_(programm, buchhaltung, [this] {
         DruckHaken haken;
         haken.druckerOeffnen = [this]() -> std::shared_ptr<Drucker> {
-          QPrinter* p = drucker_ ? drucker_() : nullptr;
+          QPrinter* p = JobDrucker();
           if (!p || !DruckerDa(*p)) return nullptr;
           return std::make_shared<QtDrucker>(*p);
         };
@@ -73,9 +74,38 @@ void DruckAbbrForm::showEvent(QShowEvent* ereignis) {
   QTimer::singleShot(0, this, [this] { Ausfuehren(); });
 }
 
+QPrinter* DruckAbbrForm::JobDrucker() const {
+  if (pdf_) return pdf_.get();
+  return drucker_ ? drucker_() : nullptr;
+}
+
+bool DruckAbbrForm::PdfAnbieten() {
+  Oberflaeche& ui = programm_.Ui();
+  if (Melden(ui, programm_.Sprache(), programm_.LadeText(TextKeinDruckerPdf), TitelFrage, Symbol::Frage,
+             Knoepfe::JaNein) != Antwort::Ja)
+    return false;
+  DateiDialog dialog;
+  dialog.titel = programm_.LadeText(TextDruckvorgang);
+  dialog.filter = "PDF (*.pdf *.PDF)|*.pdf *.PDF";
+  dialog.verzeichnis = programm_.StartVerzeichnis().string();
+  dialog.standardEndung = "pdf";
+  const std::optional<std::string> datei = ui.DateiSpeichern(dialog);
+  if (!datei || datei->empty()) return false;
+  pdf_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  pdf_->setOutputFormat(QPrinter::PdfFormat);
+  pdf_->setOutputFileName(QString::fromStdString(*datei));
+  pdf_->setPageSize(QPageSize(QPageSize::A4));
+  return true;
+}
+
 void DruckAbbrForm::Ausfuehren() {
-  QPrinter* p = drucker_ ? drucker_() : nullptr;
-  if (p && DruckerDa(*p) && modell_.Druckbar() && vorschau && !vorschau(*p)) {
+  QPrinter* p = JobDrucker();
+  // Without a printer the printout can still become a PDF file.
+  const bool ohneDrucker = !p || !DruckerDa(*p);
+  const bool abgelehnt = modell_.Druckbar() && ohneDrucker && !PdfAnbieten();
+  p = JobDrucker();
+  if (abgelehnt || (p && DruckerDa(*p) && modell_.Druckbar() && vorschau && !vorschau(*p))) {
+    modell_.EndeWerte();
     fertig_ = true;
     reject();
     return;

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QPrinter>
 #include <functional>
+#include <memory>
 
 #include "output/DruckAbbrModell.h"
 
@@ -42,9 +44,15 @@ class DruckAbbrForm : public QDialog {
   void Ausfuehren();
   void Anwenden();
   bool VorschauZeigen(QPrinter& drucker);
+  // The printer of this job: the PDF file chosen for it, else the set-up's.
+  QPrinter* JobDrucker() const;
+  // Asks whether the printout goes to a PDF file and for its name; false
+  // when the user declines.
+  bool PdfAnbieten();
 
   Programm& programm_;
   std::function<QPrinter*()> drucker_;
+  std::unique_ptr<QPrinter> pdf_;
   DruckAbbrModell modell_;
   QPushButton* abbrechen_ = nullptr;
   bool gestartet_ = false;

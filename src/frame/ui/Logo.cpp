@@ -11,11 +11,10 @@
 #include <QVBoxLayout>
 
 #include "frame/ui/Bilder.h"
+#include "frame/ui/QtText.h"
 
 namespace kalvio {
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QLabel* Bild(QWidget* eltern, const char* name, StartBild art) {
   auto* label = new QLabel(eltern);

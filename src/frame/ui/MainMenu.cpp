@@ -21,12 +21,11 @@
 #include <QVBoxLayout>
 
 #include "frame/MenueBaum.h"
+#include "frame/ui/QtText.h"
 #include "frame/ui/StartOptForm.h"
 
 namespace kalvio {
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr TextId TextDruckerEinstellen = 1333;
 

@@ -9,6 +9,7 @@
 
 #include "frame/Programm.h"
 #include "frame/ui/HilfeFenster.h"
+#include "frame/ui/QtText.h"
 
 namespace kalvio {
 namespace {
@@ -19,8 +20,6 @@ constexpr TextId TextRechner = 836;
 constexpr TextId TextJa = 840;
 constexpr TextId TextNein = 841;
 constexpr TextId TextAbbrechen = 843;
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // "Text files (*.txt)|*.txt|All files|*.*" -> "Text files (*.txt);;All files (*.*)"
 QString QtFilter(const std::string& filter) {

@@ -13,13 +13,12 @@
 
 #include "frame/Meldungen.h"
 #include "frame/ui/MainMenu.h"
+#include "frame/ui/QtText.h"
 #include "output/qt/QtDrucker.h"
 #include "store/Sitzung.h"
 
 namespace kalvio {
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // A printer that prints: a system printer, or a file the set-up chose.
 bool DruckerDa(const QPrinter& drucker) {

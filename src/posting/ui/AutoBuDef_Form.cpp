@@ -14,12 +14,11 @@
 
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/MainMenu.h"
+#include "frame/ui/QtText.h"
 #include "store/Sitzung.h"
 
 namespace kalvio {
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QLineEdit* Feld(const char* name, int laenge, QWidget* eltern) {
   auto* feld = new QLineEdit(eltern);

@@ -19,6 +19,7 @@
 
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/MainMenu.h"
+#include "frame/ui/QtText.h"
 #include "posting/MemoModell.h"
 #include "posting/ui/Calculator.h"
 #include "posting/ui/Memo_Form.h"
@@ -27,8 +28,6 @@
 
 namespace kalvio {
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 int Twips(const QWidget* w, int twips) { return twips * w->logicalDpiX() / 1440; }
 

@@ -9,12 +9,11 @@
 #include <QVBoxLayout>
 
 #include "frame/ui/MainMenu.h"
+#include "frame/ui/QtText.h"
 #include "store/Sitzung.h"
 
 namespace kalvio {
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QPushButton* Knopf(const QString& text, const QString& name, QWidget* eltern) {
   auto* knopf = new QPushButton(text, eltern);

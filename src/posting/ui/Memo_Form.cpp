@@ -12,13 +12,12 @@
 #include <QVBoxLayout>
 
 #include "frame/ui/HilfeTastenFilter.h"
+#include "frame/ui/QtText.h"
 
 namespace kalvio {
 namespace {
 
 constexpr int HilfeKontextMemo = 0;
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QPushButton* Knopf(const std::string& text, const char* name, QWidget* eltern) {
   auto* knopf = new QPushButton(Q(text), eltern);

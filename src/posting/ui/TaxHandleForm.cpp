@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "frame/Texte.h"
+#include "frame/ui/QtText.h"
 
 namespace kalvio {
 namespace {
@@ -14,8 +15,6 @@ namespace {
 inline constexpr TextId TextSteuerbuchungAnpassen = 1130;
 inline constexpr TextId TextBuchungAendern = 1131;
 inline constexpr TextId TextBuchungLoeschen = 1132;
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 

@@ -10,14 +10,10 @@
 
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/MainMenu.h"
+#include "frame/ui/QtText.h"
 #include "store/Sitzung.h"
 
 namespace kalvio {
-namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
 
 Textmode_Form::Textmode_Form(Programm& programm, Buchhaltung& buchhaltung, QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),

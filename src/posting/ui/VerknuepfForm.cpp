@@ -10,6 +10,7 @@
 
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/MainMenu.h"
+#include "frame/ui/QtText.h"
 #include "store/Sitzung.h"
 
 namespace kalvio {
@@ -17,8 +18,6 @@ namespace {
 
 constexpr int KandidatenTwips = 5880;
 constexpr int VerknuepfteTwips = 1590;
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QPushButton* Knopf(const std::string& text, const char* name, QWidget* eltern) {
   auto* knopf = new QPushButton(Q(text), eltern);

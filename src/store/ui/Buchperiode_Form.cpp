@@ -13,6 +13,7 @@
 
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/MainMenu.h"
+#include "frame/ui/QtText.h"
 #include "store/NamePruefen.h"
 #include "store/Sitzung.h"
 #include "store/ui/PassWEnt_Form.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr int DetailBreiteTwips = 9440;
 constexpr int Label8Twips = 255;
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QLabel* Beschriftung(const std::string& text, const char* name, QWidget* eltern) {
   auto* label = new QLabel(Q(text), eltern);

@@ -14,11 +14,10 @@
 
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/MainMenu.h"
+#include "frame/ui/QtText.h"
 
 namespace kalvio {
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The design in twips at 15 twips a pixel: the window as high as the screen
 // less 2000, the list ending 500 above its bottom edge.

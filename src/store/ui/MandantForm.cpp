@@ -14,11 +14,10 @@
 
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/MainMenu.h"
+#include "frame/ui/QtText.h"
 
 namespace kalvio {
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QPushButton* Knopf(QWidget* eltern, const char* name) {
   auto* knopf = new QPushButton(eltern);

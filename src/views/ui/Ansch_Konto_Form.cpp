@@ -15,13 +15,12 @@
 
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/MainMenu.h"
+#include "frame/ui/QtText.h"
 #include "store/Sitzung.h"
 #include "views/ui/Kontoblatt.h"
 
 namespace kalvio {
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 template <class T>
 T* Benannt(T* w, const char* name) {

@@ -16,14 +16,13 @@
 
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/MainMenu.h"
+#include "frame/ui/QtText.h"
 #include "posting/ui/Memo_Form.h"
 #include "store/Sitzung.h"
 #include "views/ui/RasterAnsicht.h"
 
 namespace kalvio {
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 int Pixel(const QWidget* w, int twips) { return twips * w->logicalDpiY() / 1440; }
 

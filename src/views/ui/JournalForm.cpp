@@ -16,6 +16,7 @@
 
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/MainMenu.h"
+#include "frame/ui/QtText.h"
 #include "posting/MemoModell.h"
 #include "posting/ui/Memo_Form.h"
 #include "store/Sitzung.h"
@@ -23,8 +24,6 @@
 
 namespace kalvio {
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 int Pixel(const QWidget* w, int twips) { return twips * w->logicalDpiX() / 1440; }
 

@@ -9,14 +9,10 @@
 #include <QVBoxLayout>
 
 #include "frame/ui/MainMenu.h"
+#include "frame/ui/QtText.h"
 #include "store/Sitzung.h"
 
 namespace kalvio {
-namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
 
 KtoblattMode_Form::KtoblattMode_Form(Programm& programm, Buchhaltung& buchhaltung, QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),

@@ -47,6 +47,18 @@ class Buchen_FormTest : public QObject {
     QTest::keyClick(fokus, Qt::Key_Return);
   }
 
+  // The session's accounting "FIRMA" with posting 1: rent of 100.00 on 5 July.
+  static void MieteVorbereiten(Umgebung& u, Sitzung& sitzung) {
+    test::RohBuchung miete;
+    miete.datum = 191;  // 5 July
+    miete.betrag = 1000000;
+    miete.konto1 = 6;
+    miete.konto2 = 2;
+    miete.text = "Miete Juli";
+    test::BuchenVorbereiten(sitzung.Offene(), miete.Neu());
+    sitzung.Offene().buchhaltungsPfad = u.dir.Pfad() / "FIRMA";
+  }
+
  private slots:
   void hundertBuchungenNurMitDerTastatur() {
     Umgebung u;
@@ -131,13 +143,7 @@ class Buchen_FormTest : public QObject {
   void einBerichtAusDemHauptfensterBeendetDenAenderungsmodus() {
     Umgebung u;
     Sitzung sitzung(u.programm);
-    test::RohBuchung miete;
-    miete.datum = 191;  // 5 July
-    miete.betrag = 1000000;
-    miete.konto1 = 6;
-    miete.konto2 = 2;
-    test::BuchenVorbereiten(sitzung.Offene(), miete.Neu());
-    sitzung.Offene().buchhaltungsPfad = u.dir.Pfad() / "FIRMA";
+    MieteVorbereiten(u, sitzung);
     MainMenu hauptfenster(u.programm);
     SitzungAnschliessen(hauptfenster, u.programm, sitzung);
     QVERIFY(u.programm.FensterZeigen({"Buchen_Form", false}));
@@ -161,15 +167,8 @@ class Buchen_FormTest : public QObject {
   void eineAnsichtAendertEineBuchungImModalenFenster() {
     Umgebung u;
     Sitzung sitzung(u.programm);
-    test::RohBuchung miete;
-    miete.datum = 191;  // 5 July
-    miete.betrag = 1000000;
-    miete.konto1 = 6;
-    miete.konto2 = 2;
-    miete.text = "Miete Juli";
-    test::BuchenVorbereiten(sitzung.Offene(), miete.Neu());
+    MieteVorbereiten(u, sitzung);
     QVERIFY(IndexAufbauen(sitzung.Offene(), u.ui, u.programm.Sprache()));
-    sitzung.Offene().buchhaltungsPfad = u.dir.Pfad() / "FIRMA";
     MainMenu hauptfenster(u.programm);
     SitzungAnschliessen(hauptfenster, u.programm, sitzung);
     QVERIFY(u.programm.buchungBearbeiten);

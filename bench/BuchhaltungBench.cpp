@@ -15,13 +15,13 @@
 
 #include "GrossBuchhaltung.h"
 #include "GrossWelt.h"
+#include "files/Satzdatei.h"
 #include "frame/Programm.h"
+#include "ledger/Buchhaltung.h"
+#include "ledger/Kontodurchlauf.h"
 #include "platform/Dateien.h"
 #include "posting/BuchenModell.h"
-#include "store/Buchhaltung.h"
 #include "store/BuchhaltungOeffnen.h"
-#include "store/Satzdatei.h"
-#include "views/Kontodurchlauf.h"
 
 namespace kalvio {
 namespace {

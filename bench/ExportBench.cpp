@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "GrossWelt.h"
+#include "ledger/IndexSortieren.h"
 #include "output/ExportDatei.h"
-#include "output/JournalExport.h"
-#include "views/IndexSortieren.h"
+#include "views/JournalExport.h"
 
 namespace kalvio {
 namespace {

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "accounts/KontenplanRegeln.h"
-#include "frame/Datum.h"
+#include "base/Datum.h"
+#include "files/BuchungsSatz.h"
+#include "files/Satzdatei.h"
 #include "frame/Programm.h"
+#include "ledger/Buchhaltung.h"
+#include "ledger/IndexAufbauen.h"
 #include "platform/Dateien.h"
-#include "store/Buchhaltung.h"
-#include "store/BuchungsSatz.h"
-#include "store/Satzdatei.h"
-#include "views/IndexAufbauen.h"
 
 namespace kalvio {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "frame/Programm.h"
+#include "ledger/Buchhaltung.h"
 #include "platform/Uhr.h"
-#include "store/Buchhaltung.h"
 
 namespace kalvio {
 

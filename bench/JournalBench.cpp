@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "GrossWelt.h"
-#include "views/IndexSortieren.h"
+#include "ledger/IndexSortieren.h"
 #include "views/JournalZeilen.h"
 
 namespace kalvio {

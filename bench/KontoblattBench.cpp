@@ -8,8 +8,8 @@
 #include <cstdlib>
 
 #include "GrossWelt.h"
+#include "files/BuchungsSatz.h"
 #include "platform/Dateien.h"
-#include "store/BuchungsSatz.h"
 #include "views/Kontoblatt.h"
 
 namespace kalvio {

@@ -7,14 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "frame/Oberflaeche.h"
-#include "frame/Texte.h"
+#include "base/Oberflaeche.h"
+#include "base/Texte.h"
+#include "files/Buchungsdatei.h"
+#include "files/PlaUmwandeln.h"
+#include "files/PlanungsSatz.h"
+#include "files/TextVerschleiern.h"
+#include "files/TraUmwandeln.h"
 #include "platform/Direktzugriff.h"
-#include "store/Buchungsdatei.h"
-#include "store/PlaUmwandeln.h"
-#include "store/PlanungsSatz.h"
-#include "store/TextVerschleiern.h"
-#include "store/TraUmwandeln.h"
 
 namespace {
 

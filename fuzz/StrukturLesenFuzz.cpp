@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/StrukturDatei.h"
+#include "files/StrukturDatei.h"
 
 namespace {
 

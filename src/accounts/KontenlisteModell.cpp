@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "frame/Betraege.h"
-#include "store/Buchhaltung.h"
+#include "base/Betraege.h"
+#include "ledger/Buchhaltung.h"
 
 namespace kalvio {
 namespace {

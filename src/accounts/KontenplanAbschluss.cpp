@@ -4,7 +4,7 @@
 #include <string>
 
 #include "accounts/KontenplanRegeln.h"
-#include "frame/Meldungen.h"
+#include "base/Meldungen.h"
 #include "frame/Programm.h"
 
 namespace kalvio {

@@ -7,12 +7,12 @@
 #include "accounts/KontenplanAbschluss.h"
 #include "accounts/KontenplanRegeln.h"
 #include "accounts/Umnummerieren.h"
+#include "files/DatendateiTexte.h"
+#include "files/Planungsdatei.h"
 #include "frame/Programm.h"
+#include "ledger/Buchhaltung.h"
 #include "platform/Dateien.h"
 #include "platform/Windows1252.h"
-#include "store/Buchhaltung.h"
-#include "store/DatendateiTexte.h"
-#include "store/Planungsdatei.h"
 
 namespace kalvio {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "accounts/KontenTabelle.h"
+#include "files/KontenTabelle.h"
 
 namespace kalvio {
 

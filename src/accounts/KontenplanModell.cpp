@@ -7,14 +7,14 @@
 #include "accounts/KontenplanRegeln.h"
 #include "accounts/KontoPruefen.h"
 #include "accounts/Umnummerieren.h"
-#include "frame/Meldungen.h"
+#include "base/Meldungen.h"
+#include "files/DatendateiTexte.h"
+#include "files/Planungsdatei.h"
+#include "ledger/Buchhaltung.h"
+#include "ledger/BuchungsIndex.h"
+#include "ledger/IndexAufbauen.h"
+#include "ledger/IndexSortieren.h"
 #include "platform/Windows1252.h"
-#include "store/Buchhaltung.h"
-#include "store/DatendateiTexte.h"
-#include "store/Planungsdatei.h"
-#include "views/BuchungsIndex.h"
-#include "views/IndexAufbauen.h"
-#include "views/IndexSortieren.h"
 
 namespace kalvio {
 namespace {

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "accounts/KontenTabelle.h"
+#include "files/KontenTabelle.h"
 #include "texts/Texttabelle.h"
 
 namespace kalvio {

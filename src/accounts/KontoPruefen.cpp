@@ -1,6 +1,6 @@
 #include "accounts/KontoPruefen.h"
 
-#include "frame/Meldungen.h"
+#include "base/Meldungen.h"
 
 namespace kalvio {
 

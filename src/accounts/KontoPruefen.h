@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "accounts/KontenTabelle.h"
-#include "frame/Oberflaeche.h"
-#include "frame/Texte.h"
+#include "base/Oberflaeche.h"
+#include "base/Texte.h"
+#include "files/KontenTabelle.h"
 
 namespace kalvio {
 

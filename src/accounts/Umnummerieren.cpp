@@ -2,15 +2,15 @@
 
 #include <filesystem>
 
+#include "files/DatendateiTexte.h"
+#include "files/MemoSatz.h"
+#include "files/PlanungsSatz.h"
 #include "frame/Programm.h"
+#include "ledger/Buchhaltung.h"
+#include "ledger/Buchungsaenderung.h"
+#include "ledger/IndexAufbauen.h"
+#include "ledger/IndexSortieren.h"
 #include "platform/Dateien.h"
-#include "store/Buchhaltung.h"
-#include "store/DatendateiTexte.h"
-#include "store/MemoSatz.h"
-#include "store/PlanungsSatz.h"
-#include "views/Buchungsaenderung.h"
-#include "views/IndexAufbauen.h"
-#include "views/IndexSortieren.h"
 
 namespace kalvio {
 namespace fs = std::filesystem;

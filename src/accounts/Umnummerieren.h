@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/Satzdatei.h"
+#include "files/Satzdatei.h"
 
 namespace kalvio {
 

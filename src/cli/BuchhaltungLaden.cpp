@@ -3,11 +3,11 @@
 #include <iostream>
 #include <optional>
 
+#include "files/BuchungenVergleichen.h"
+#include "files/BuchungsSatz.h"
+#include "files/Satzdatei.h"
 #include "platform/Dateien.h"
 #include "store/BuchhaltungOeffnen.h"
-#include "store/BuchungenVergleichen.h"
-#include "store/BuchungsSatz.h"
-#include "store/Satzdatei.h"
 
 namespace kalvio::cli {
 namespace fs = std::filesystem;

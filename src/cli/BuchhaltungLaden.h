@@ -7,7 +7,7 @@
 
 #include "cli/Optionen.h"
 #include "frame/Programm.h"
-#include "store/Buchhaltung.h"
+#include "ledger/Buchhaltung.h"
 
 namespace kalvio::cli {
 

@@ -1,8 +1,8 @@
 #include <iostream>
 
 #include "cli/Befehle.h"
+#include "files/StrukturMeldungen.h"
 #include "store/BuchhaltungPruefen.h"
-#include "store/StrukturMeldungen.h"
 
 namespace kalvio::cli {
 namespace {

@@ -5,9 +5,9 @@
 #include "cli/BuchhaltungLaden.h"
 #include "cli/JournalWahl.h"
 #include "cli/KontoblattWahl.h"
+#include "ledger/IndexSortieren.h"
 #include "output/DruckAbbrModell.h"
 #include "views/AnschKontoModell.h"
-#include "views/IndexSortieren.h"
 #include "views/JournalModell.h"
 #ifdef KALVIO_QTDRUCK
 #include "output/qt/PdfDruck.h"

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "frame/Oberflaeche.h"
+#include "base/Oberflaeche.h"
 
 namespace kalvio::cli {
 

@@ -1,7 +1,7 @@
 #include <iostream>
 
+#include "base/Meldungen.h"
 #include "cli/Befehle.h"
-#include "frame/Meldungen.h"
 #include "store/BuchperiodeModell.h"
 #include "store/NamePruefen.h"
 

@@ -1,11 +1,11 @@
 #include <iostream>
 
+#include "base/Meldungen.h"
 #include "cli/Befehle.h"
 #include "cli/BuchhaltungLaden.h"
-#include "frame/Meldungen.h"
+#include "ledger/PeriodenTag.h"
 #include "store/BuchperiodeModell.h"
 #include "store/NamePruefen.h"
-#include "views/PeriodenTag.h"
 
 namespace kalvio::cli {
 namespace {

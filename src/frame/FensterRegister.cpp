@@ -1,6 +1,6 @@
 #include "frame/FensterRegister.h"
 
-#include "frame/Meldungen.h"
+#include "base/Meldungen.h"
 #include "frame/Programm.h"
 
 namespace kalvio {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "frame/Oberflaeche.h"
-#include "frame/Texte.h"
+#include "base/Oberflaeche.h"
+#include "base/Texte.h"
 
 namespace kalvio {
 

@@ -1,6 +1,6 @@
 #include "frame/Programm.h"
 
-#include "frame/Meldungen.h"
+#include "base/Meldungen.h"
 
 namespace kalvio {
 

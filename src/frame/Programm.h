@@ -7,16 +7,16 @@
 #include <functional>
 #include <string>
 
+#include "base/Datum.h"
+#include "base/Oberflaeche.h"
+#include "base/Texte.h"
+#include "base/Zahlen.h"
 #include "frame/Ansichtswerte.h"
 #include "frame/Ausgabewerte.h"
-#include "frame/Datum.h"
 #include "frame/Einstellungen.h"
 #include "frame/FensterRegister.h"
 #include "frame/KontenlisteZiele.h"
-#include "frame/Oberflaeche.h"
 #include "frame/RechnerZiele.h"
-#include "frame/Texte.h"
-#include "frame/Zahlen.h"
 #include "platform/RegionaleEinstellungen.h"
 #include "platform/Uhr.h"
 
@@ -24,8 +24,8 @@ namespace kalvio {
 
 inline constexpr const char* ProgrammVersion = " 6.76";
 
-// Texts of our own beyond the original table (messages the Linux program
-// needs and the other one did not).
+// Texts from 1490 up: messages of this program's own platform layer
+// (settings that could not be saved, windows not built yet).
 inline constexpr TextId TextEinstellungenNichtGespeichert = 1490;
 inline constexpr TextId TextNochNichtVerfuegbar = 1495;
 

@@ -1,10 +1,10 @@
 #include "output/DruckAbbrModell.h"
 
-#include "frame/Meldungen.h"
-#include "output/JournalDruck.h"
+#include "base/Meldungen.h"
+#include "ledger/Buchhaltung.h"
 #include "output/Kontenumfang.h"
-#include "output/KontoblattDruck.h"
-#include "store/Buchhaltung.h"
+#include "views/JournalDruck.h"
+#include "views/KontoblattDruck.h"
 
 namespace kalvio {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "frame/Betraege.h"
-#include "frame/Meldungen.h"
+#include "base/Betraege.h"
+#include "base/Meldungen.h"
+#include "ledger/Buchhaltung.h"
 #include "output/PeriodenJahr.h"
-#include "store/Buchhaltung.h"
 #include "views/Kontoblatt.h"
 
 namespace kalvio {

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "frame/Geldbetrag.h"
-#include "frame/Oberflaeche.h"
-#include "frame/Texte.h"
-#include "frame/Zahlen.h"
+#include "base/Geldbetrag.h"
+#include "base/Oberflaeche.h"
+#include "base/Texte.h"
+#include "base/Zahlen.h"
 #include "output/Drucker.h"
 
 namespace kalvio {

@@ -1,10 +1,10 @@
 #include "output/ExportBericht.h"
 
-#include "output/JournalExport.h"
-#include "output/KontoblattExport.h"
-#include "store/Buchhaltung.h"
-#include "views/IndexSortieren.h"
+#include "ledger/Buchhaltung.h"
+#include "ledger/IndexSortieren.h"
+#include "views/JournalExport.h"
 #include "views/Kontoblatt.h"
+#include "views/KontoblattExport.h"
 
 namespace kalvio {
 

@@ -4,7 +4,7 @@
 
 #include "frame/Ansichtswerte.h"
 #include "frame/Ausgabewerte.h"
-#include "store/Buchhaltung.h"
+#include "ledger/Buchhaltung.h"
 #include "views/Kontoblatt.h"
 
 namespace kalvio {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/Texte.h"
+#include "base/Texte.h"
 
 namespace kalvio {
 

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "frame/Meldungen.h"
+#include "base/Meldungen.h"
+#include "ledger/Buchhaltung.h"
 #include "output/ExportBericht.h"
 #include "output/ExportDatei.h"
 #include "output/ExportDateiname.h"
-#include "store/Buchhaltung.h"
 #include "views/Kontoblatt.h"
 
 namespace kalvio {

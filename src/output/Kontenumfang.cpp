@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "store/Buchhaltung.h"
+#include "ledger/Buchhaltung.h"
 
 namespace kalvio {
 

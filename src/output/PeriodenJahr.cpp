@@ -1,6 +1,6 @@
 #include "output/PeriodenJahr.h"
 
-#include "frame/Datum.h"
+#include "base/Datum.h"
 
 namespace kalvio {
 

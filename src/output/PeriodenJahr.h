@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/Periode.h"
+#include "base/Periode.h"
 
 namespace kalvio {
 

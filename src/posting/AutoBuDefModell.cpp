@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "accounts/KontoPruefen.h"
-#include "frame/Meldungen.h"
+#include "base/Meldungen.h"
 #include "platform/Windows1252.h"
 #include "posting/AutomatikArten.h"
 

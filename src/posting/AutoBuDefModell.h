@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "frame/Programm.h"
-#include "store/Buchhaltung.h"
+#include "ledger/Buchhaltung.h"
 
 namespace kalvio {
 

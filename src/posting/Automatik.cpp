@@ -5,12 +5,12 @@
 #include <string>
 
 #include "accounts/KontoPruefen.h"
-#include "frame/Betraege.h"
-#include "frame/Grenzen.h"
-#include "frame/Meldungen.h"
+#include "base/Betraege.h"
+#include "base/Grenzen.h"
+#include "base/Meldungen.h"
+#include "ledger/Buchhaltung.h"
+#include "ledger/Buchungsaenderung.h"
 #include "posting/AutomatikArten.h"
-#include "store/Buchhaltung.h"
-#include "views/Buchungsaenderung.h"
 
 namespace kalvio {
 namespace {

@@ -8,9 +8,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "frame/Oberflaeche.h"
-#include "frame/Texte.h"
-#include "store/BuchungsSatz.h"
+#include "base/Betraege.h"
+#include "base/Oberflaeche.h"
+#include "base/Texte.h"
+#include "files/BuchungsSatz.h"
 
 namespace kalvio {
 
@@ -22,7 +23,6 @@ inline constexpr TextId TextSteuerbuchungAngepasst = 292;
 inline constexpr TextId TextErstImJournalSichtbar = 293;
 inline constexpr TextId TextSteuerbuchungNr = 294;
 inline constexpr TextId TextWurdeHinzugefuegt = 295;
-inline constexpr TextId TextUnzulaessigerBetrag = 1035;
 // "The automatic posting was not made: account ... does not exist as a
 // posting account." (followed by the account number).
 inline constexpr TextId TextAutomatikKontoFehlt = 1551;

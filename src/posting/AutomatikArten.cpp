@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "accounts/KontenTabelle.h"
+#include "files/KontenTabelle.h"
 
 namespace kalvio {
 namespace {

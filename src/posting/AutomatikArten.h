@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "store/StrukturInhalt.h"
+#include "files/StrukturInhalt.h"
 #include "texts/Texttabelle.h"
 
 namespace kalvio {

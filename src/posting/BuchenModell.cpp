@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "frame/Betraege.h"
-#include "frame/Meldungen.h"
+#include "accounts/Fremdwaehrung.h"
+#include "base/Betraege.h"
+#include "base/Meldungen.h"
+#include "ledger/IndexAufbauen.h"
+#include "ledger/IndexSortieren.h"
 #include "platform/Windows1252.h"
 #include "posting/BuchungSchreiben.h"
-#include "posting/Fremdwaehrung.h"
 #include "posting/MemoModell.h"
-#include "views/IndexAufbauen.h"
-#include "views/IndexSortieren.h"
 
 namespace kalvio {
 namespace {

@@ -12,11 +12,11 @@
 
 #include "frame/KontenlisteZiele.h"
 #include "frame/Programm.h"
+#include "ledger/Buchhaltung.h"
 #include "posting/BuchungPruefen.h"
 #include "posting/BuchungsListe.h"
 #include "posting/MemoEntwurf.h"
 #include "posting/Sammelbuchung.h"
-#include "store/Buchhaltung.h"
 
 namespace kalvio {
 

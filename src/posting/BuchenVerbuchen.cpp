@@ -3,17 +3,17 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "accounts/Fremdwaehrung.h"
 #include "accounts/KontenplanModell.h"
-#include "frame/Betraege.h"
-#include "frame/Meldungen.h"
+#include "base/Betraege.h"
+#include "base/Meldungen.h"
+#include "files/DatendateiTexte.h"
+#include "files/Satzdatei.h"
 #include "posting/Automatik.h"
 #include "posting/AutomatikArten.h"
 #include "posting/BuchenModell.h"
 #include "posting/BuchungLoeschen.h"
 #include "posting/BuchungSchreiben.h"
-#include "posting/Fremdwaehrung.h"
-#include "store/DatendateiTexte.h"
-#include "store/Satzdatei.h"
 
 namespace kalvio {
 namespace {

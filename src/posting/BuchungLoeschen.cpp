@@ -1,6 +1,6 @@
 #include "posting/BuchungLoeschen.h"
 
-#include "frame/Meldungen.h"
+#include "base/Meldungen.h"
 #include "posting/BuchenModell.h"
 
 namespace kalvio {

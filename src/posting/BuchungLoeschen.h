@@ -5,8 +5,8 @@
 #pragma once
 
 #include "frame/Programm.h"
+#include "ledger/Buchhaltung.h"
 #include "posting/Automatik.h"
-#include "store/Buchhaltung.h"
 
 namespace kalvio {
 

@@ -1,11 +1,11 @@
 #include "posting/BuchungPruefen.h"
 
 #include "accounts/KontoPruefen.h"
-#include "frame/Betraege.h"
-#include "frame/Meldungen.h"
+#include "base/Betraege.h"
+#include "base/Meldungen.h"
+#include "ledger/Buchhaltung.h"
 #include "posting/Automatik.h"
 #include "posting/KontenOrdnen.h"
-#include "store/Buchhaltung.h"
 
 namespace kalvio {
 namespace {

@@ -5,10 +5,10 @@
 // silent flag as inputs and shows its messages only through the UI port.
 #pragma once
 
-#include "frame/Datum.h"
-#include "frame/Oberflaeche.h"
-#include "frame/Texte.h"
-#include "frame/Zahlen.h"
+#include "base/Datum.h"
+#include "base/Oberflaeche.h"
+#include "base/Texte.h"
+#include "base/Zahlen.h"
 #include "posting/BuchungsEntwurf.h"
 
 namespace kalvio {

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "frame/Meldungen.h"
+#include "base/Meldungen.h"
+#include "ledger/Buchhaltung.h"
+#include "ledger/Buchungsaenderung.h"
 #include "posting/Automatik.h"
-#include "store/Buchhaltung.h"
-#include "views/Buchungsaenderung.h"
 
 namespace kalvio {
 

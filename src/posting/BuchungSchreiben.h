@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "frame/Oberflaeche.h"
-#include "frame/Texte.h"
+#include "base/Oberflaeche.h"
+#include "base/Texte.h"
 #include "posting/BuchungPruefen.h"
 
 namespace kalvio {

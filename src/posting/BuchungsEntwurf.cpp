@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "frame/Betraege.h"
+#include "base/Betraege.h"
 
 namespace kalvio {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "frame/Geldbetrag.h"
-#include "frame/Zahlen.h"
+#include "base/Geldbetrag.h"
+#include "base/Zahlen.h"
 
 namespace kalvio {
 

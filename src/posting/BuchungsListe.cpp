@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "frame/Betraege.h"
-#include "frame/Datum.h"
-#include "store/Buchhaltung.h"
+#include "base/Betraege.h"
+#include "base/Datum.h"
+#include "ledger/Buchhaltung.h"
 
 namespace kalvio {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/Datum.h"
-#include "frame/Texte.h"
-#include "frame/Zahlen.h"
+#include "base/Datum.h"
+#include "base/Texte.h"
+#include "base/Zahlen.h"
 
 namespace kalvio {
 

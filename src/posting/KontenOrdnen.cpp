@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "store/BuchungsSatz.h"
-#include "views/IndexAufbauen.h"
+#include "files/BuchungsSatz.h"
+#include "ledger/IndexAufbauen.h"
 
 namespace kalvio {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "accounts/KontenTabelle.h"
-#include "frame/Zahlen.h"
+#include "base/Zahlen.h"
+#include "files/KontenTabelle.h"
 #include "posting/BuchungsEntwurf.h"
 
 namespace kalvio {

@@ -1,8 +1,8 @@
 #include "posting/MemoEntwurf.h"
 
-#include "frame/Grenzen.h"
-#include "posting/MemoDatei.h"
-#include "store/Buchhaltung.h"
+#include "base/Grenzen.h"
+#include "files/MemoDatei.h"
+#include "ledger/Buchhaltung.h"
 
 namespace kalvio {
 

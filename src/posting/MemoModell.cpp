@@ -1,9 +1,9 @@
 #include "posting/MemoModell.h"
 
+#include "files/DatendateiTexte.h"
+#include "files/MemoDatei.h"
+#include "files/Satzdatei.h"
 #include "frame/FensterRegister.h"
-#include "posting/MemoDatei.h"
-#include "store/DatendateiTexte.h"
-#include "store/Satzdatei.h"
 
 namespace kalvio {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "frame/Programm.h"
+#include "ledger/Buchhaltung.h"
 #include "posting/MemoEntwurf.h"
-#include "store/Buchhaltung.h"
 
 namespace kalvio {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <optional>
 
-#include "frame/Betraege.h"
-#include "frame/Meldungen.h"
-#include "store/DatendateiTexte.h"
+#include "base/Betraege.h"
+#include "base/Meldungen.h"
+#include "files/DatendateiTexte.h"
 
 namespace kalvio {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frame/Geldbetrag.h"
+#include "base/Geldbetrag.h"
 
 namespace kalvio {
 

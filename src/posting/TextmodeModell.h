@@ -7,7 +7,7 @@
 #include <string>
 
 #include "frame/Programm.h"
-#include "store/Buchhaltung.h"
+#include "ledger/Buchhaltung.h"
 
 namespace kalvio {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "frame/Meldungen.h"
+#include "base/Meldungen.h"
 #include "posting/AutomatikArten.h"
 
 namespace kalvio {

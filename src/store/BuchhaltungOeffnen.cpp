@@ -2,16 +2,16 @@
 
 #include <utility>
 
-#include "frame/Meldungen.h"
+#include "base/Meldungen.h"
+#include "files/LetzteDatei.h"
+#include "files/PlaUmwandeln.h"
+#include "files/StrukturMeldungen.h"
 #include "frame/Programm.h"
+#include "ledger/Buchhaltung.h"
+#include "ledger/BuchhaltungLeeren.h"
+#include "ledger/IndexAufbauen.h"
+#include "ledger/IndexSortieren.h"
 #include "platform/Dateien.h"
-#include "store/Buchhaltung.h"
-#include "store/BuchhaltungLeeren.h"
-#include "store/LetzteDatei.h"
-#include "store/PlaUmwandeln.h"
-#include "store/StrukturMeldungen.h"
-#include "views/IndexAufbauen.h"
-#include "views/IndexSortieren.h"
 
 namespace kalvio {
 

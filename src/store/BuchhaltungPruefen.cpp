@@ -1,12 +1,12 @@
 #include "store/BuchhaltungPruefen.h"
 
-#include "frame/Datum.h"
+#include "base/Datum.h"
+#include "files/Satzdatei.h"
+#include "files/TextVerschleiern.h"
+#include "files/TraUmwandeln.h"
 #include "frame/Programm.h"
+#include "ledger/Buchhaltung.h"
 #include "platform/Dateien.h"
-#include "store/Buchhaltung.h"
-#include "store/Satzdatei.h"
-#include "store/TextVerschleiern.h"
-#include "store/TraUmwandeln.h"
 
 namespace kalvio {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "store/Buchungsdatei.h"
-#include "store/StrukturDatei.h"
-#include "store/Umwandlung.h"
+#include "files/Buchungsdatei.h"
+#include "files/StrukturDatei.h"
+#include "files/Umwandlung.h"
 
 namespace kalvio {
 

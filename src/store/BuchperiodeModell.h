@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "frame/Programm.h"
-#include "store/Buchhaltung.h"
+#include "ledger/Buchhaltung.h"
 #include "store/PasswortEingabe.h"
 
 namespace kalvio {

@@ -8,10 +8,10 @@
 #include <cerrno>
 #include <vector>
 
-#include "frame/Meldungen.h"
+#include "base/Meldungen.h"
+#include "files/Satzdatei.h"
+#include "ledger/Buchhaltung.h"
 #include "platform/Dateien.h"
-#include "store/Buchhaltung.h"
-#include "store/Satzdatei.h"
 
 namespace kalvio {
 namespace fs = std::filesystem;

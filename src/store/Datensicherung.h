@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/Ergebnis.h"
+#include "base/Ergebnis.h"
 #include "frame/Programm.h"
 
 namespace kalvio {

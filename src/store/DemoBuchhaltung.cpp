@@ -6,16 +6,16 @@
 #include <utility>
 #include <vector>
 
-#include "frame/Datum.h"
-#include "frame/Meldungen.h"
+#include "base/Datum.h"
+#include "base/Meldungen.h"
+#include "files/LetzteDatei.h"
+#include "files/Satzdatei.h"
 #include "frame/Programm.h"
+#include "ledger/Buchhaltung.h"
 #include "platform/Dateien.h"
-#include "store/Buchhaltung.h"
 #include "store/DemoBuchungen.h"
 #include "store/DemoKontenplan.h"
-#include "store/LetzteDatei.h"
 #include "store/MandantDatei.h"
-#include "store/Satzdatei.h"
 
 namespace kalvio {
 namespace fs = std::filesystem;

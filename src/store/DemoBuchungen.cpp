@@ -11,9 +11,9 @@
 #include <random>
 #include <string>
 
-#include "frame/Datum.h"
-#include "frame/Monate.h"
-#include "frame/Texte.h"
+#include "base/Datum.h"
+#include "base/Monate.h"
+#include "base/Texte.h"
 #include "store/DemoKontenplan.h"
 
 namespace kalvio::demo {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "store/BuchungsSatz.h"
-#include "store/MemoSatz.h"
-#include "store/PlanungsSatz.h"
-#include "store/StrukturInhalt.h"
+#include "files/BuchungsSatz.h"
+#include "files/MemoSatz.h"
+#include "files/PlanungsSatz.h"
+#include "files/StrukturInhalt.h"
 
 namespace kalvio::demo {
 

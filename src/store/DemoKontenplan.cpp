@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "accounts/KontenplanRegeln.h"
-#include "frame/Texte.h"
+#include "base/Texte.h"
 
 namespace kalvio::demo {
 namespace {

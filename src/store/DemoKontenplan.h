@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "store/StrukturInhalt.h"
+#include "files/StrukturInhalt.h"
 
 namespace kalvio::demo {
 

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "store/Buchhaltung.h"
-#include "store/Satzdatei.h"
+#include "files/Satzdatei.h"
+#include "ledger/Buchhaltung.h"
 
 namespace kalvio {
 

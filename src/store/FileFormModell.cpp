@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "files/LetzteDatei.h"
+#include "files/StrukturDatei.h"
 #include "frame/FensterRegister.h"
 #include "store/BuchhaltungOeffnen.h"
-#include "store/LetzteDatei.h"
 #include "store/Sitzung.h"
-#include "store/StrukturDatei.h"
 
 namespace kalvio {
 namespace fs = std::filesystem;

@@ -1,10 +1,10 @@
 #include "store/MandantDatei.h"
 
+#include "files/Datensatz.h"
 #include "platform/Dateien.h"
 #include "platform/Direktzugriff.h"
 #include "platform/Windows1252.h"
 #include "store/BuchhaltungOeffnen.h"
-#include "store/Datensatz.h"
 
 namespace kalvio {
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/MandantSatz.h"
+#include "files/MandantSatz.h"
 
 namespace kalvio {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "frame/Meldungen.h"
+#include "base/Meldungen.h"
+#include "files/DatendateiTexte.h"
+#include "files/Datensatz.h"
+#include "files/Satzdatei.h"
+#include "files/StrukturDatei.h"
 #include "platform/Windows1252.h"
 #include "store/BuchhaltungOeffnen.h"
-#include "store/DatendateiTexte.h"
-#include "store/Datensatz.h"
-#include "store/Satzdatei.h"
-#include "store/StrukturDatei.h"
 
 namespace kalvio {
 namespace fs = std::filesystem;

@@ -1,8 +1,8 @@
 #include "store/NeueBuchhaltung.h"
 
-#include "frame/Meldungen.h"
-#include "store/Buchhaltung.h"
-#include "store/Satzdatei.h"
+#include "base/Meldungen.h"
+#include "files/Satzdatei.h"
+#include "ledger/Buchhaltung.h"
 
 namespace kalvio {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/Oberflaeche.h"
-#include "frame/Texte.h"
+#include "base/Oberflaeche.h"
+#include "base/Texte.h"
 
 namespace kalvio {
 

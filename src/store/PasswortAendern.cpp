@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "frame/Meldungen.h"
+#include "base/Meldungen.h"
+#include "files/DatendateiTexte.h"
+#include "files/PasswortTraeger.h"
+#include "files/TextVerschleiern.h"
 #include "frame/Programm.h"
+#include "ledger/Buchhaltung.h"
 #include "platform/Dateien.h"
-#include "store/Buchhaltung.h"
-#include "store/DatendateiTexte.h"
-#include "store/PasswortTraeger.h"
-#include "store/TextVerschleiern.h"
 
 namespace kalvio {
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/Satzdatei.h"
+#include "files/Satzdatei.h"
 
 namespace kalvio {
 

@@ -1,7 +1,7 @@
 #include "store/PasswortDefinition.h"
 
-#include "frame/Meldungen.h"
-#include "store/TextVerschleiern.h"
+#include "base/Meldungen.h"
+#include "files/TextVerschleiern.h"
 
 namespace kalvio {
 namespace {

@@ -1,9 +1,9 @@
 #include "store/PasswortEingabe.h"
 
-#include "frame/Meldungen.h"
-#include "store/Buchhaltung.h"
+#include "base/Meldungen.h"
+#include "files/TextVerschleiern.h"
+#include "ledger/Buchhaltung.h"
 #include "store/PasswortDefinition.h"
-#include "store/TextVerschleiern.h"
 
 namespace kalvio {
 namespace {

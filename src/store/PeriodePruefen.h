@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-#include "frame/Datum.h"
-#include "frame/Ergebnis.h"
-#include "store/StrukturInhalt.h"
+#include "base/Datum.h"
+#include "base/Ergebnis.h"
+#include "files/StrukturInhalt.h"
 
 namespace kalvio {
 

@@ -1,8 +1,8 @@
 #include "store/PeriodischeVorruecken.h"
 
-#include "frame/Meldungen.h"
-#include "store/StrukturInhalt.h"
-#include "views/PeriodenTag.h"
+#include "base/Meldungen.h"
+#include "files/StrukturInhalt.h"
+#include "ledger/PeriodenTag.h"
 
 namespace kalvio {
 namespace {

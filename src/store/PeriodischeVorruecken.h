@@ -3,10 +3,10 @@
 // end, and nothing handled yet.
 #pragma once
 
-#include "frame/Datum.h"
-#include "frame/Oberflaeche.h"
-#include "frame/Periode.h"
-#include "frame/Texte.h"
+#include "base/Datum.h"
+#include "base/Oberflaeche.h"
+#include "base/Periode.h"
+#include "base/Texte.h"
 
 namespace kalvio {
 

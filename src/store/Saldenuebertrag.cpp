@@ -2,15 +2,15 @@
 
 #include <array>
 
-#include "store/Buchhaltung.h"
-#include "store/DatendateiTexte.h"
+#include "files/DatendateiTexte.h"
+#include "files/Planungsdatei.h"
+#include "files/Satzdatei.h"
+#include "ledger/Buchhaltung.h"
+#include "ledger/IndexSortieren.h"
+#include "ledger/Kontodurchlauf.h"
+#include "ledger/PeriodenTag.h"
 #include "store/EroeffnungPruefen.h"
-#include "store/Planungsdatei.h"
-#include "store/Satzdatei.h"
 #include "store/StrukturVergleichen.h"
-#include "views/IndexSortieren.h"
-#include "views/Kontodurchlauf.h"
-#include "views/PeriodenTag.h"
 
 namespace kalvio {
 namespace {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "frame/Oberflaeche.h"
-#include "frame/Texte.h"
+#include "base/Oberflaeche.h"
+#include "base/Texte.h"
 
 namespace kalvio {
 

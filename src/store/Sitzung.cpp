@@ -1,9 +1,9 @@
 #include "store/Sitzung.h"
 
-#include "frame/MainMenuModell.h"
+#include "app/MainMenuModell.h"
 #include "frame/Programm.h"
-#include "store/BuchhaltungLeeren.h"
-#include "views/IndexSortieren.h"
+#include "ledger/BuchhaltungLeeren.h"
+#include "ledger/IndexSortieren.h"
 
 namespace kalvio {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "store/Buchhaltung.h"
+#include "ledger/Buchhaltung.h"
 #include "store/BuchhaltungOeffnen.h"
 
 namespace kalvio {

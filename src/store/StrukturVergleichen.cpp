@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "files/StrukturMeldungen.h"
 #include "frame/Programm.h"
-#include "store/Buchhaltung.h"
-#include "store/StrukturMeldungen.h"
+#include "ledger/Buchhaltung.h"
 
 namespace kalvio {
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "frame/Datum.h"
+#include "base/Datum.h"
 
 namespace kalvio {
 

@@ -1,14 +1,14 @@
 #include "views/AnschKontoModell.h"
 
+#include "accounts/Fremdwaehrung.h"
 #include "accounts/KontoPruefen.h"
-#include "frame/Meldungen.h"
-#include "frame/Monate.h"
-#include "posting/Fremdwaehrung.h"
+#include "base/Meldungen.h"
+#include "base/Monate.h"
+#include "ledger/IndexSortieren.h"
+#include "ledger/Kontodurchlauf.h"
+#include "ledger/PeriodenTag.h"
 #include "views/DatumsLabels.h"
-#include "views/IndexSortieren.h"
-#include "views/Kontodurchlauf.h"
 #include "views/LetztesBuchungsdatum.h"
-#include "views/PeriodenTag.h"
 
 namespace kalvio {
 namespace {

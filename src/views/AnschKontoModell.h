@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "frame/Programm.h"
-#include "store/Buchhaltung.h"
+#include "ledger/Buchhaltung.h"
 #include "views/KontoblattModell.h"
 
 namespace kalvio {

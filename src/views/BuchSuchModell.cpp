@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "frame/Betraege.h"
-#include "frame/Meldungen.h"
+#include "base/Betraege.h"
+#include "base/Meldungen.h"
+#include "ledger/Buchhaltung.h"
+#include "ledger/IndexSortieren.h"
+#include "ledger/PeriodenTag.h"
 #include "posting/BuchenModell.h"
 #include "posting/BuchungSchreiben.h"
 #include "posting/MemoModell.h"
-#include "store/Buchhaltung.h"
-#include "views/IndexSortieren.h"
 #include "views/LetztesBuchungsdatum.h"
-#include "views/PeriodenTag.h"
 
 namespace kalvio {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <cstdlib>
 
-#include "frame/Betraege.h"
-#include "frame/Meldungen.h"
+#include "base/Betraege.h"
+#include "base/Meldungen.h"
+#include "files/DatendateiTexte.h"
+#include "files/MemoDatei.h"
+#include "files/MemoSatz.h"
+#include "files/Satzdatei.h"
+#include "ledger/Buchhaltung.h"
+#include "ledger/IndexSortieren.h"
 #include "platform/Windows1252.h"
-#include "posting/MemoDatei.h"
-#include "store/Buchhaltung.h"
-#include "store/DatendateiTexte.h"
-#include "store/MemoSatz.h"
-#include "store/Satzdatei.h"
-#include "views/IndexSortieren.h"
 
 namespace kalvio {
 namespace {

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "frame/Geldbetrag.h"
+#include "base/Geldbetrag.h"
 #include "frame/Programm.h"
-#include "views/Kontodurchlauf.h"
+#include "ledger/Kontodurchlauf.h"
 #include "views/Raster.h"
 
 namespace kalvio {

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "accounts/KontoPruefen.h"
-#include "frame/Meldungen.h"
-#include "frame/Zahlen.h"
-#include "store/Buchhaltung.h"
-#include "views/IndexSortieren.h"
+#include "base/Meldungen.h"
+#include "base/Zahlen.h"
+#include "ledger/Buchhaltung.h"
+#include "ledger/IndexSortieren.h"
+#include "ledger/PeriodenTag.h"
 #include "views/LetztesBuchungsdatum.h"
-#include "views/PeriodenTag.h"
 
 namespace kalvio {
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "frame/Datum.h"
-#include "frame/Oberflaeche.h"
-#include "frame/Texte.h"
+#include "base/Datum.h"
+#include "base/Oberflaeche.h"
+#include "base/Texte.h"
 #include "views/JournalZeilen.h"
 
 namespace kalvio {

@@ -1,12 +1,12 @@
 #include "views/JournalModell.h"
 
-#include "frame/Meldungen.h"
+#include "base/Meldungen.h"
+#include "ledger/IndexSortieren.h"
 #include "posting/BuchenModell.h"
 #include "posting/BuchungLoeschen.h"
 #include "posting/BuchungSchreiben.h"
 #include "posting/MemoModell.h"
 #include "views/DatumsLabels.h"
-#include "views/IndexSortieren.h"
 
 namespace kalvio {
 

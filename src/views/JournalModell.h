@@ -9,10 +9,10 @@
 #include <string>
 
 #include "frame/Programm.h"
-#include "store/Buchhaltung.h"
+#include "ledger/Buchhaltung.h"
+#include "ledger/Kontodurchlauf.h"
 #include "views/JournalBereich.h"
 #include "views/JournalZeilen.h"
-#include "views/Kontodurchlauf.h"
 #include "views/Raster.h"
 
 namespace kalvio {

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <utility>
 
-#include "frame/Betraege.h"
-#include "frame/Meldungen.h"
-#include "store/Buchhaltung.h"
-#include "views/IndexSortieren.h"
+#include "base/Betraege.h"
+#include "base/Meldungen.h"
+#include "ledger/Buchhaltung.h"
+#include "ledger/IndexSortieren.h"
 
 namespace kalvio {
 

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/Datum.h"
-#include "frame/Oberflaeche.h"
-#include "frame/Texte.h"
-#include "frame/Zahlen.h"
-#include "views/Kontodurchlauf.h"
+#include "base/Datum.h"
+#include "base/Oberflaeche.h"
+#include "base/Texte.h"
+#include "base/Zahlen.h"
+#include "ledger/Kontodurchlauf.h"
 #include "views/Raster.h"
 
 namespace kalvio {

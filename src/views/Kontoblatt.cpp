@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "frame/Meldungen.h"
-#include "posting/Fremdwaehrung.h"
-#include "store/Buchhaltung.h"
-#include "views/IndexSortieren.h"
-#include "views/PeriodenTag.h"
+#include "accounts/Fremdwaehrung.h"
+#include "base/Meldungen.h"
+#include "ledger/Buchhaltung.h"
+#include "ledger/IndexSortieren.h"
+#include "ledger/PeriodenTag.h"
 
 namespace kalvio {
 namespace {

@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "frame/Betraege.h"
-#include "frame/Datum.h"
-#include "frame/Oberflaeche.h"
-#include "frame/Texte.h"
-#include "frame/Zahlen.h"
-#include "views/Kontodurchlauf.h"
+#include "base/Betraege.h"
+#include "base/Datum.h"
+#include "base/Oberflaeche.h"
+#include "base/Texte.h"
+#include "base/Zahlen.h"
+#include "ledger/Kontodurchlauf.h"
 #include "views/Raster.h"
 
 namespace kalvio {
@@ -108,7 +108,7 @@ class KontoblattZiel {
 };
 
 struct KontoblattLauf {
-  bool gezeigt = false;     // the account has postings (in the range)
+  bool gezeigt = false;       // the account has postings (in the range)
   bool vollstaendig = false;  // the walk reached its total lines
   Bereich bereich;
 };

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "frame/Meldungen.h"
-#include "frame/Monate.h"
+#include "accounts/Fremdwaehrung.h"
+#include "base/Meldungen.h"
+#include "base/Monate.h"
+#include "ledger/IndexSortieren.h"
 #include "posting/BuchungLoeschen.h"
 #include "posting/BuchungSchreiben.h"
-#include "posting/Fremdwaehrung.h"
 #include "posting/MemoModell.h"
-#include "views/IndexSortieren.h"
 
 namespace kalvio {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "frame/Programm.h"
-#include "store/Buchhaltung.h"
+#include "ledger/Buchhaltung.h"
 #include "views/Kontoblatt.h"
 
 namespace kalvio {

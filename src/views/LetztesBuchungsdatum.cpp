@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "store/Buchhaltung.h"
-#include "views/PeriodenTag.h"
+#include "ledger/Buchhaltung.h"
+#include "ledger/PeriodenTag.h"
 
 namespace kalvio {
 

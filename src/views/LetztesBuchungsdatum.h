@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/Datum.h"
+#include "base/Datum.h"
 
 namespace kalvio {
 

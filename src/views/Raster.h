@@ -67,8 +67,8 @@ class Raster {
   int AuswahlVon() const { return auswahlVon_; }
   int AuswahlBis() const { return auswahlBis_; }
   // Makes `zeile` current with columns `von` to `bis` selected. Refused
-  // (false, nothing changes) when the row lies outside 1 .. Zeilen() - 1,
-  // as the old grid refused it.
+  // (false, nothing changes) when the row lies outside 1 .. Zeilen() - 1:
+  // the header and rows past the end cannot be current.
   bool Auswaehlen(int zeile, int von, int bis);
   bool SpalteSetzen(int spalte);
   int ObersteZeile() const { return oben_; }

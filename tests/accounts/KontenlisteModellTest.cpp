@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/Betraege.h"
-#include "store/Buchhaltung.h"
+#include "base/Betraege.h"
+#include "ledger/Buchhaltung.h"
 #include "support/KontenlisteBeispiel.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"

@@ -4,10 +4,10 @@
 
 #include "accounts/KontenplanRegeln.h"
 #include "accounts/KontoPruefen.h"
-#include "store/Buchhaltung.h"
+#include "files/MemoSatz.h"
+#include "files/PlanungsSatz.h"
+#include "ledger/Buchhaltung.h"
 #include "store/BuchhaltungOeffnen.h"
-#include "store/MemoSatz.h"
-#include "store/PlanungsSatz.h"
 #include "support/BuchungsBeispiel.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"

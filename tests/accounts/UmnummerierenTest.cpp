@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "files/MemoSatz.h"
+#include "files/PlanungsSatz.h"
 #include "frame/Programm.h"
+#include "ledger/Buchhaltung.h"
+#include "ledger/IndexAufbauen.h"
+#include "ledger/IndexSortieren.h"
 #include "platform/Dateien.h"
-#include "store/Buchhaltung.h"
-#include "store/MemoSatz.h"
-#include "store/PlanungsSatz.h"
 #include "support/BuchungsBeispiel.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"
-#include "views/IndexAufbauen.h"
-#include "views/IndexSortieren.h"
 
 namespace kalvio {
 namespace {

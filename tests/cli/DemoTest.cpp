@@ -5,9 +5,9 @@
 #include <map>
 
 #include "CliLauf.h"
+#include "files/BuchungsSatz.h"
 #include "frame/Programm.h"
-#include "store/Buchhaltung.h"
-#include "store/BuchungsSatz.h"
+#include "ledger/Buchhaltung.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "CliLauf.h"
+#include "files/MemoSatz.h"
+#include "files/PlanungsSatz.h"
 #include "frame/Programm.h"
-#include "store/Buchhaltung.h"
-#include "store/MemoSatz.h"
-#include "store/PlanungsSatz.h"
+#include "ledger/Buchhaltung.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/LogoModell.h"
+#include "app/LogoModell.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"
 

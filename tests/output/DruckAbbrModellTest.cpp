@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "DruckBeispiel.h"
+#include "ledger/Kontodurchlauf.h"
 #include "views/JournalZeilen.h"
-#include "views/Kontodurchlauf.h"
 
 namespace kalvio::test {
 namespace {

@@ -9,12 +9,12 @@
 
 #include "../posting/BuchenBeispiel.h"
 #include "frame/Programm.h"
+#include "ledger/IndexAufbauen.h"
+#include "ledger/IndexSortieren.h"
 #include "output/Druckauftrag.h"
 #include "output/ProtokollDrucker.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"
-#include "views/IndexAufbauen.h"
-#include "views/IndexSortieren.h"
 
 namespace kalvio::test {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "DruckBeispiel.h"
-#include "output/JournalDruck.h"
-#include "output/KontoblattDruck.h"
+#include "views/JournalDruck.h"
+#include "views/KontoblattDruck.h"
 
 namespace kalvio::test {
 namespace {

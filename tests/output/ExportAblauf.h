@@ -11,12 +11,12 @@
 
 #include "ExportBeispiel.h"
 #include "frame/Programm.h"
+#include "ledger/IndexSortieren.h"
 #include "output/FileExportModell.h"
 #include "platform/Dateien.h"
 #include "store/BuchhaltungOeffnen.h"
 #include "support/SkriptOberflaeche.h"
 #include "views/AnschKontoModell.h"
-#include "views/IndexSortieren.h"
 #include "views/JournalModell.h"
 
 namespace kalvio::test {

@@ -1,11 +1,11 @@
 // The field rules of export files and the DOS character table.
 #include <gtest/gtest.h>
 
-#include "frame/Betraege.h"
+#include "base/Betraege.h"
 #include "output/ExportDateiname.h"
 #include "output/ExportFelder.h"
-#include "output/JournalExport.h"
-#include "output/KontoblattExport.h"
+#include "views/JournalExport.h"
+#include "views/KontoblattExport.h"
 
 namespace kalvio {
 namespace {

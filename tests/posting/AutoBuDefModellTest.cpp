@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/Betraege.h"
+#include "base/Betraege.h"
 #include "platform/Windows1252.h"
 #include "posting/Automatik.h"
 #include "posting/AutomatikArten.h"

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/Betraege.h"
+#include "base/Betraege.h"
+#include "files/Satzdatei.h"
+#include "ledger/Buchhaltung.h"
+#include "ledger/Buchungsaenderung.h"
+#include "ledger/IndexAufbauen.h"
 #include "platform/Direktzugriff.h"
 #include "posting/AutomatikArten.h"
-#include "store/Buchhaltung.h"
-#include "store/Satzdatei.h"
 #include "support/BuchungsBeispiel.h"
 #include "support/SkriptOberflaeche.h"
-#include "views/Buchungsaenderung.h"
-#include "views/IndexAufbauen.h"
 
 namespace kalvio {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "ledger/Buchhaltung.h"
 #include "posting/BuchungPruefen.h"
-#include "store/Buchhaltung.h"
 #include "support/BuchungsBeispiel.h"
 
 namespace kalvio::test {

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "BuchenBeispiel.h"
+#include "files/MemoDatei.h"
 #include "posting/Automatik.h"
 #include "posting/BuchungSchreiben.h"
-#include "posting/MemoDatei.h"
 #include "posting/MemoModell.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"

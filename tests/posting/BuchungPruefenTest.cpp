@@ -8,7 +8,7 @@
 
 #include "BuchenBeispiel.h"
 #include "accounts/KontoPruefen.h"
-#include "frame/Betraege.h"
+#include "base/Betraege.h"
 #include "posting/KontenOrdnen.h"
 #include "support/SkriptOberflaeche.h"
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "posting/MemoDatei.h"
+#include "files/MemoDatei.h"
 #include "posting/MemoEntwurf.h"
 #include "posting/MemoModell.h"
 #include "support/SkriptOberflaeche.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "files/LetzteDatei.h"
 #include "frame/Programm.h"
-#include "store/BuchhaltungLeeren.h"
-#include "store/LetzteDatei.h"
+#include "ledger/BuchhaltungLeeren.h"
 #include "store/Sitzung.h"
 #include "support/RohSatz.h"
 #include "support/SkriptOberflaeche.h"

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "store/BuchhaltungLeeren.h"
+#include "files/LetzteDatei.h"
+#include "files/PlanungsSatz.h"
+#include "files/TextVerschleiern.h"
+#include "ledger/BuchhaltungLeeren.h"
+#include "ledger/PeriodenTag.h"
 #include "store/BuchhaltungOeffnen.h"
 #include "store/FileFormModell.h"
-#include "store/LetzteDatei.h"
-#include "store/PlanungsSatz.h"
-#include "store/TextVerschleiern.h"
 #include "support/BuchungsBeispiel.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"
-#include "views/PeriodenTag.h"
 
 namespace kalvio {
 namespace {

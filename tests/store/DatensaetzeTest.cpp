@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "store/BuchungsSatz.h"
-#include "store/MemoSatz.h"
-#include "store/PlanungsSatz.h"
-#include "store/TextVerschleiern.h"
+#include "files/BuchungsSatz.h"
+#include "files/MemoSatz.h"
+#include "files/PlanungsSatz.h"
+#include "files/TextVerschleiern.h"
 #include "support/RohSatz.h"
 
 namespace kalvio {

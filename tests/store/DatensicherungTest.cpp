@@ -5,8 +5,8 @@
 #include <unistd.h>
 #include <cerrno>
 
+#include "ledger/Buchhaltung.h"
 #include "platform/DateiSperre.h"
-#include "store/Buchhaltung.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/StrukturBeispiel.h"
 #include "support/TempVerzeichnis.h"

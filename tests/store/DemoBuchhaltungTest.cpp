@@ -6,18 +6,18 @@
 #include <map>
 
 #include "accounts/KontenplanRegeln.h"
+#include "files/Buchungsdatei.h"
+#include "files/LetzteDatei.h"
+#include "files/MemoSatz.h"
+#include "files/PlanungsSatz.h"
 #include "frame/Programm.h"
+#include "ledger/Buchhaltung.h"
+#include "ledger/IndexAufbauen.h"
 #include "platform/Dateien.h"
-#include "store/Buchhaltung.h"
 #include "store/BuchhaltungOeffnen.h"
-#include "store/Buchungsdatei.h"
-#include "store/LetzteDatei.h"
 #include "store/MandantDatei.h"
-#include "store/MemoSatz.h"
-#include "store/PlanungsSatz.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"
-#include "views/IndexAufbauen.h"
 
 namespace kalvio {
 namespace {

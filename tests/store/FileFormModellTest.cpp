@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/LetzteDatei.h"
+#include "files/LetzteDatei.h"
 #include "store/Sitzung.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/StrukturBeispiel.h"

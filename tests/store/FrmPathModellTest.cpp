@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "store/Buchhaltung.h"
+#include "ledger/Buchhaltung.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/StrukturBeispiel.h"
 #include "support/TempVerzeichnis.h"

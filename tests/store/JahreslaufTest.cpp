@@ -8,15 +8,15 @@
 #include <map>
 
 #include "accounts/KontenplanModell.h"
+#include "files/MemoSatz.h"
+#include "files/Planungsdatei.h"
+#include "files/Satzdatei.h"
+#include "ledger/Buchungsaenderung.h"
 #include "platform/Direktzugriff.h"
 #include "store/BuchperiodeModell.h"
-#include "store/MemoSatz.h"
-#include "store/Planungsdatei.h"
-#include "store/Satzdatei.h"
 #include "store/Sitzung.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"
-#include "views/Buchungsaenderung.h"
 
 namespace kalvio {
 namespace {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "files/PasswortTraeger.h"
+#include "files/TextVerschleiern.h"
 #include "frame/Programm.h"
+#include "ledger/Buchhaltung.h"
 #include "platform/Dateien.h"
-#include "store/Buchhaltung.h"
 #include "store/PasswortAendern.h"
 #include "store/PasswortDefinition.h"
 #include "store/PasswortEingabe.h"
-#include "store/PasswortTraeger.h"
-#include "store/TextVerschleiern.h"
 #include "support/RohSatz.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/StrukturBeispiel.h"

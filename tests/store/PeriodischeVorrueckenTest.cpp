@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/StrukturInhalt.h"
+#include "files/StrukturInhalt.h"
 #include "support/SkriptOberflaeche.h"
 
 namespace kalvio {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/MainMenuModell.h"
+#include "app/MainMenuModell.h"
 #include "support/RohSatz.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/StrukturBeispiel.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "store/PlaUmwandeln.h"
-#include "store/TextVerschleiern.h"
-#include "store/TraUmwandeln.h"
+#include "files/PlaUmwandeln.h"
+#include "files/TextVerschleiern.h"
+#include "files/TraUmwandeln.h"
 #include "support/RohSatz.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "accounts/KontenplanRegeln.h"
-#include "store/Buchhaltung.h"
+#include "ledger/Buchhaltung.h"
 #include "support/FehlerDatei.h"
 #include "support/RohSatz.h"
 

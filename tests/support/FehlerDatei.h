@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "files/Satzdatei.h"
 #include "platform/Direktzugriff.h"
-#include "store/Satzdatei.h"
 
 namespace kalvio::test {
 

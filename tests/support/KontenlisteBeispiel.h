@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "accounts/KontenTabelle.h"
+#include "files/KontenTabelle.h"
 #include "frame/KontenlisteZiele.h"
 
 namespace kalvio::test {

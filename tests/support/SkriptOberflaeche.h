@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame/Oberflaeche.h"
+#include "base/Oberflaeche.h"
 
 namespace kalvio::test {
 

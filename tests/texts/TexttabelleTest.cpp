@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 
-#include "frame/Texte.h"
+#include "base/Texte.h"
 #include "platform/Windows1252.h"
 
 namespace kalvio {

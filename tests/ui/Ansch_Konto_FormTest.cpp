@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "ui/QtTestLauf.h"
+
 #include "support/Steuerelement.h"
 #include "views/KontoblattBeispiel.h"
 #include "views/ui/Ansch_Konto_Form.h"
@@ -109,5 +111,5 @@ class Ansch_Konto_FormTest : public QObject {
   }
 };
 
-QTEST_MAIN(Ansch_Konto_FormTest)
+KALVIO_QTEST(Ansch_Konto_FormTest)
 #include "Ansch_Konto_FormTest.moc"

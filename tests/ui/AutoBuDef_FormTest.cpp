@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "ui/QtTestLauf.h"
+
 #include "posting/AutomatikArten.h"
 #include "posting/ui/AutoBuDef_Form.h"
 #include "support/BuchungsBeispiel.h"
@@ -133,5 +135,5 @@ class AutoBuDef_FormTest : public QObject {
   }
 };
 
-QTEST_MAIN(AutoBuDef_FormTest)
+KALVIO_QTEST(AutoBuDef_FormTest)
 #include "AutoBuDef_FormTest.moc"

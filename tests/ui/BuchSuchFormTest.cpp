@@ -8,7 +8,11 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "frame/ui/MainMenu.h"
+#include "ui/QtTestLauf.h"
+
+#include "app/ui/MainMenu.h"
+#include "ledger/IndexAufbauen.h"
+#include "ledger/IndexSortieren.h"
 #include "platform/Windows1252.h"
 #include "posting/ui/Buchen_Form.h"
 #include "store/BuchhaltungOeffnen.h"
@@ -18,8 +22,6 @@
 #include "support/SkriptOberflaeche.h"
 #include "support/Steuerelement.h"
 #include "support/TempVerzeichnis.h"
-#include "views/IndexAufbauen.h"
-#include "views/IndexSortieren.h"
 #include "views/ui/BuchSuchForm.h"
 #include "views/ui/RasterAnsicht.h"
 
@@ -169,5 +171,5 @@ class BuchSuchFormTest : public QObject {
   }
 };
 
-QTEST_MAIN(BuchSuchFormTest)
+KALVIO_QTEST(BuchSuchFormTest)
 #include "BuchSuchFormTest.moc"

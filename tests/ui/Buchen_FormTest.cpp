@@ -7,16 +7,18 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "frame/ui/MainMenu.h"
+#include "ui/QtTestLauf.h"
+
+#include "app/ui/MainMenu.h"
+#include "app/ui/SitzungsAnschluss.h"
+#include "ledger/IndexAufbauen.h"
 #include "posting/BuchenBeispiel.h"
 #include "posting/ui/Buchen_Form.h"
 #include "store/Sitzung.h"
-#include "store/ui/SitzungsAnschluss.h"
 #include "support/RohSatz.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/Steuerelement.h"
 #include "support/TempVerzeichnis.h"
-#include "views/IndexAufbauen.h"
 
 using namespace kalvio;
 using test::Kind;
@@ -220,5 +222,5 @@ class Buchen_FormTest : public QObject {
   }
 };
 
-QTEST_MAIN(Buchen_FormTest)
+KALVIO_QTEST(Buchen_FormTest)
 #include "Buchen_FormTest.moc"

@@ -4,7 +4,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "store/BuchhaltungLeeren.h"
+#include "ui/QtTestLauf.h"
+
+#include "ledger/BuchhaltungLeeren.h"
 #include "store/ui/Buchperiode_Form.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/Steuerelement.h"
@@ -115,5 +117,5 @@ class Buchperiode_FormTest : public QObject {
   }
 };
 
-QTEST_MAIN(Buchperiode_FormTest)
+KALVIO_QTEST(Buchperiode_FormTest)
 #include "Buchperiode_FormTest.moc"

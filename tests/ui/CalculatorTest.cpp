@@ -4,8 +4,10 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "ui/QtTestLauf.h"
+
+#include "app/ui/MainMenu.h"
 #include "frame/ui/HilfeTastenFilter.h"
-#include "frame/ui/MainMenu.h"
 #include "posting/ui/Calculator.h"
 #include "store/Sitzung.h"
 #include "support/SkriptOberflaeche.h"
@@ -149,5 +151,5 @@ class CalculatorTest : public QObject {
   }
 };
 
-QTEST_MAIN(CalculatorTest)
+KALVIO_QTEST(CalculatorTest)
 #include "CalculatorTest.moc"

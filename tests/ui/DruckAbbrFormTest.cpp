@@ -7,10 +7,12 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "ui/QtTestLauf.h"
+
 #include "output/DruckBeispiel.h"
-#include "output/KontoblattDruck.h"
 #include "output/qt/QtDrucker.h"
 #include "output/ui/DruckAbbrForm.h"
+#include "views/KontoblattDruck.h"
 
 using namespace kalvio;
 
@@ -187,5 +189,5 @@ class DruckAbbrFormTest : public QObject {
   }
 };
 
-QTEST_MAIN(DruckAbbrFormTest)
+KALVIO_QTEST(DruckAbbrFormTest)
 #include "DruckAbbrFormTest.moc"

@@ -6,11 +6,13 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "frame/ui/MainMenu.h"
+#include "ui/QtTestLauf.h"
+
+#include "app/ui/MainMenu.h"
+#include "ledger/Buchhaltung.h"
 #include "output/ExportBeispiel.h"
 #include "output/ui/FileExportForm.h"
 #include "platform/Dateien.h"
-#include "store/Buchhaltung.h"
 #include "store/BuchhaltungOeffnen.h"
 #include "store/Sitzung.h"
 #include "support/SkriptOberflaeche.h"
@@ -144,5 +146,5 @@ class FileExportFormTest : public QObject {
   }
 };
 
-QTEST_MAIN(FileExportFormTest)
+KALVIO_QTEST(FileExportFormTest)
 #include "FileExportFormTest.moc"

@@ -10,11 +10,13 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "frame/ui/MainMenu.h"
-#include "store/LetzteDatei.h"
+#include "ui/QtTestLauf.h"
+
+#include "app/ui/MainMenu.h"
+#include "app/ui/SitzungsAnschluss.h"
+#include "files/LetzteDatei.h"
 #include "store/Sitzung.h"
 #include "store/ui/FileForm.h"
-#include "store/ui/SitzungsAnschluss.h"
 #include "support/RohSatz.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/StrukturBeispiel.h"
@@ -161,5 +163,5 @@ class FileFormTest : public QObject {
   }
 };
 
-QTEST_MAIN(FileFormTest)
+KALVIO_QTEST(FileFormTest)
 #include "FileFormTest.moc"

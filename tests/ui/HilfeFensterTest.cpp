@@ -5,9 +5,11 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "ui/QtTestLauf.h"
+
+#include "app/ui/MainMenu.h"
 #include "frame/ui/HilfeFenster.h"
 #include "frame/ui/HilfeTastenFilter.h"
-#include "frame/ui/MainMenu.h"
 #include "frame/ui/QtOberflaeche.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"
@@ -79,5 +81,5 @@ class HilfeFensterTest : public QObject {
   }
 };
 
-QTEST_MAIN(HilfeFensterTest)
+KALVIO_QTEST(HilfeFensterTest)
 #include "HilfeFensterTest.moc"

@@ -6,7 +6,9 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "frame/ui/MainMenu.h"
+#include "ui/QtTestLauf.h"
+
+#include "app/ui/MainMenu.h"
 #include "posting/ui/Buchen_Form.h"
 #include "store/BuchhaltungOeffnen.h"
 #include "store/DemoBuchhaltung.h"
@@ -142,5 +144,5 @@ class JournalFormTest : public QObject {
   }
 };
 
-QTEST_MAIN(JournalFormTest)
+KALVIO_QTEST(JournalFormTest)
 #include "JournalFormTest.moc"

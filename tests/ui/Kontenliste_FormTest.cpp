@@ -8,8 +8,10 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "ui/QtTestLauf.h"
+
 #include "accounts/ui/Kontenliste_Form.h"
-#include "frame/ui/MainMenu.h"
+#include "app/ui/MainMenu.h"
 #include "store/Sitzung.h"
 #include "support/KontenlisteBeispiel.h"
 #include "support/SkriptOberflaeche.h"
@@ -169,5 +171,5 @@ class Kontenliste_FormTest : public QObject {
   }
 };
 
-QTEST_MAIN(Kontenliste_FormTest)
+KALVIO_QTEST(Kontenliste_FormTest)
 #include "Kontenliste_FormTest.moc"

@@ -6,8 +6,10 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "ui/QtTestLauf.h"
+
 #include "accounts/ui/Kontenplan_Form.h"
-#include "store/Buchhaltung.h"
+#include "ledger/Buchhaltung.h"
 #include "support/BuchungsBeispiel.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/Steuerelement.h"
@@ -157,5 +159,5 @@ class Kontenplan_FormTest : public QObject {
   }
 };
 
-QTEST_MAIN(Kontenplan_FormTest)
+KALVIO_QTEST(Kontenplan_FormTest)
 #include "Kontenplan_FormTest.moc"

@@ -4,7 +4,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "frame/ui/MainMenu.h"
+#include "ui/QtTestLauf.h"
+
+#include "app/ui/MainMenu.h"
 #include "posting/ui/Buchen_Form.h"
 #include "store/BuchhaltungOeffnen.h"
 #include "store/DemoBuchhaltung.h"
@@ -151,5 +153,5 @@ class KontoblattTest : public QObject {
   }
 };
 
-QTEST_MAIN(KontoblattTest)
+KALVIO_QTEST(KontoblattTest)
 #include "KontoblattTest.moc"

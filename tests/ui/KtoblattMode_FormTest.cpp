@@ -3,7 +3,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "frame/ui/MainMenu.h"
+#include "ui/QtTestLauf.h"
+
+#include "app/ui/MainMenu.h"
 #include "store/Sitzung.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/Steuerelement.h"
@@ -63,5 +65,5 @@ class KtoblattMode_FormTest : public QObject {
   }
 };
 
-QTEST_MAIN(KtoblattMode_FormTest)
+KALVIO_QTEST(KtoblattMode_FormTest)
 #include "KtoblattMode_FormTest.moc"

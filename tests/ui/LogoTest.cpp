@@ -5,9 +5,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "frame/LogoModell.h"
-#include "frame/ui/Logo.h"
-#include "frame/ui/StartOptForm.h"
+#include "ui/QtTestLauf.h"
+
+#include "app/LogoModell.h"
+#include "app/ui/Logo.h"
+#include "app/ui/StartOptForm.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"
 
@@ -74,5 +76,5 @@ class LogoTest : public QObject {
   }
 };
 
-QTEST_MAIN(LogoTest)
+KALVIO_QTEST(LogoTest)
 #include "LogoTest.moc"

@@ -9,9 +9,11 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "frame/MenueBaum.h"
+#include "ui/QtTestLauf.h"
+
+#include "app/MenueBaum.h"
+#include "app/ui/MainMenu.h"
 #include "frame/ui/HilfeTastenFilter.h"
-#include "frame/ui/MainMenu.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"
 
@@ -216,5 +218,5 @@ class MainMenuTest : public QObject {
   }
 };
 
-QTEST_MAIN(MainMenuTest)
+KALVIO_QTEST(MainMenuTest)
 #include "MainMenuTest.moc"

@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "frame/ui/MainMenu.h"
+#include "ui/QtTestLauf.h"
+
+#include "app/ui/MainMenu.h"
 #include "store/ui/MandantForm.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/Steuerelement.h"
@@ -150,5 +152,5 @@ class MandantFormTest : public QObject {
   }
 };
 
-QTEST_MAIN(MandantFormTest)
+KALVIO_QTEST(MandantFormTest)
 #include "MandantFormTest.moc"

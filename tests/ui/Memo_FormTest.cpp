@@ -3,7 +3,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "posting/MemoDatei.h"
+#include "ui/QtTestLauf.h"
+
+#include "files/MemoDatei.h"
 #include "posting/ui/Memo_Form.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/Steuerelement.h"
@@ -119,5 +121,5 @@ class Memo_FormTest : public QObject {
   }
 };
 
-QTEST_MAIN(Memo_FormTest)
+KALVIO_QTEST(Memo_FormTest)
 #include "Memo_FormTest.moc"

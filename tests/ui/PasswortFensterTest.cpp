@@ -8,9 +8,11 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "frame/ui/MainMenu.h"
-#include "store/Buchhaltung.h"
-#include "store/TextVerschleiern.h"
+#include "ui/QtTestLauf.h"
+
+#include "app/ui/MainMenu.h"
+#include "files/TextVerschleiern.h"
+#include "ledger/Buchhaltung.h"
 #include "store/ui/PassWDef_Form.h"
 #include "store/ui/PassWEnt_Form.h"
 #include "support/SkriptOberflaeche.h"
@@ -125,5 +127,5 @@ class PasswortFensterTest : public QObject {
   }
 };
 
-QTEST_MAIN(PasswortFensterTest)
+KALVIO_QTEST(PasswortFensterTest)
 #include "PasswortFensterTest.moc"

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "ui/QtTestLauf.h"
+
 #include "posting/BuchenBeispiel.h"
 #include "posting/ui/Buchen_Form.h"
 #include "posting/ui/TaxHandleForm.h"
@@ -94,5 +96,5 @@ class TaxHandleFormTest : public QObject {
   }
 };
 
-QTEST_MAIN(TaxHandleFormTest)
+KALVIO_QTEST(TaxHandleFormTest)
 #include "TaxHandleFormTest.moc"

@@ -3,7 +3,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "frame/ui/MainMenu.h"
+#include "ui/QtTestLauf.h"
+
+#include "app/ui/MainMenu.h"
 #include "posting/ui/Textmode_Form.h"
 #include "store/Sitzung.h"
 #include "support/SkriptOberflaeche.h"
@@ -76,5 +78,5 @@ class Textmode_FormTest : public QObject {
   }
 };
 
-QTEST_MAIN(Textmode_FormTest)
+KALVIO_QTEST(Textmode_FormTest)
 #include "Textmode_FormTest.moc"

@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "ui/QtTestLauf.h"
+
 #include "posting/AutomatikArten.h"
 #include "posting/ui/VerknuepfForm.h"
 #include "support/BuchungsBeispiel.h"
@@ -74,5 +76,5 @@ class VerknuepfFormTest : public QObject {
   }
 };
 
-QTEST_MAIN(VerknuepfFormTest)
+KALVIO_QTEST(VerknuepfFormTest)
 #include "VerknuepfFormTest.moc"

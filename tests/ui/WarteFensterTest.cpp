@@ -6,7 +6,9 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "frame/Fortschritt.h"
+#include "ui/QtTestLauf.h"
+
+#include "base/Fortschritt.h"
 #include "frame/Programm.h"
 #include "frame/ui/QtOberflaeche.h"
 #include "support/TempVerzeichnis.h"
@@ -94,5 +96,5 @@ class WarteFensterTest : public QObject {
   }
 };
 
-QTEST_MAIN(WarteFensterTest)
+KALVIO_QTEST(WarteFensterTest)
 #include "WarteFensterTest.moc"

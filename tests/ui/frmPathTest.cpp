@@ -8,7 +8,9 @@
 #include <QTreeView>
 #include <QtTest>
 
-#include "frame/ui/MainMenu.h"
+#include "ui/QtTestLauf.h"
+
+#include "app/ui/MainMenu.h"
 #include "store/Sitzung.h"
 #include "store/ui/frmPath.h"
 #include "support/SkriptOberflaeche.h"
@@ -123,5 +125,5 @@ class frmPathTest : public QObject {
   }
 };
 
-QTEST_MAIN(frmPathTest)
+KALVIO_QTEST(frmPathTest)
 #include "frmPathTest.moc"

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "files/MemoDatei.h"
 #include "frame/Programm.h"
+#include "ledger/Buchhaltung.h"
+#include "ledger/IndexAufbauen.h"
+#include "ledger/IndexSortieren.h"
 #include "platform/Windows1252.h"
-#include "posting/MemoDatei.h"
-#include "store/Buchhaltung.h"
 #include "support/BuchungsBeispiel.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"
-#include "views/IndexAufbauen.h"
-#include "views/IndexSortieren.h"
 #include "views/Raster.h"
 
 namespace kalvio::test {

@@ -4,8 +4,8 @@
 #include "views/BuchSuche.h"
 
 #include "BuchSuchBeispiel.h"
-#include "frame/Betraege.h"
-#include "views/PeriodenTag.h"
+#include "base/Betraege.h"
+#include "ledger/PeriodenTag.h"
 
 namespace kalvio {
 namespace {

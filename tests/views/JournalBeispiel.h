@@ -7,10 +7,10 @@
 
 #include <vector>
 
+#include "ledger/IndexAufbauen.h"
+#include "ledger/IndexSortieren.h"
 #include "posting/BuchenBeispiel.h"
 #include "support/SkriptOberflaeche.h"
-#include "views/IndexAufbauen.h"
-#include "views/IndexSortieren.h"
 
 namespace kalvio::test {
 

@@ -9,10 +9,10 @@
 
 #include "../posting/BuchenBeispiel.h"
 #include "frame/Programm.h"
+#include "ledger/IndexAufbauen.h"
+#include "ledger/IndexSortieren.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"
-#include "views/IndexAufbauen.h"
-#include "views/IndexSortieren.h"
 
 namespace kalvio::test {
 

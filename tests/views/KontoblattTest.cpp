@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "ledger/Buchhaltung.h"
+#include "ledger/IndexAufbauen.h"
+#include "ledger/IndexSortieren.h"
 #include "platform/Windows1252.h"
-#include "store/Buchhaltung.h"
 #include "support/BuchungsBeispiel.h"
 #include "support/SkriptOberflaeche.h"
-#include "views/IndexAufbauen.h"
-#include "views/IndexSortieren.h"
 
 namespace kalvio {
 namespace {

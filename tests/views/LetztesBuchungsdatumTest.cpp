@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "store/Buchhaltung.h"
+#include "ledger/Buchhaltung.h"
+#include "ledger/PeriodenTag.h"
 #include "support/BuchungsBeispiel.h"
-#include "views/PeriodenTag.h"
 
 namespace kalvio {
 namespace {

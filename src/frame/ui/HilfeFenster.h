@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "frame/Texte.h"
+#include "base/Texte.h"
 
 class QLabel;
 class QTextBrowser;

@@ -4,8 +4,8 @@
 
 #include <QPointer>
 
-#include "frame/Oberflaeche.h"
-#include "frame/Texte.h"
+#include "base/Oberflaeche.h"
+#include "base/Texte.h"
 #include "frame/ui/HilfeFenster.h"
 #include "frame/ui/Indicator_Form.h"
 #include "frame/ui/Message.h"

@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "frame/Meldungen.h"
-#include "frame/ui/MainMenu.h"
+#include "app/ui/MainMenu.h"
+#include "base/Meldungen.h"
 #include "frame/ui/QtText.h"
 #include "output/qt/QtDrucker.h"
 #include "store/Sitzung.h"

@@ -17,8 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/ui/MainMenu.h"
 #include "frame/ui/HilfeTastenFilter.h"
-#include "frame/ui/MainMenu.h"
 #include "frame/ui/QtText.h"
 #include "posting/MemoModell.h"
 #include "posting/ui/Calculator.h"

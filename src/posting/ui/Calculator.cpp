@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "frame/ui/MainMenu.h"
+#include "app/ui/MainMenu.h"
 #include "frame/ui/QtText.h"
 #include "store/Sitzung.h"
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "frame/Texte.h"
+#include "base/Texte.h"
 #include "frame/ui/QtText.h"
 
 namespace kalvio {

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/ui/MainMenu.h"
 #include "frame/ui/HilfeTastenFilter.h"
-#include "frame/ui/MainMenu.h"
 #include "frame/ui/QtText.h"
 #include "store/Sitzung.h"
 

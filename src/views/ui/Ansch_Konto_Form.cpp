@@ -13,8 +13,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "app/ui/MainMenu.h"
 #include "frame/ui/HilfeTastenFilter.h"
-#include "frame/ui/MainMenu.h"
 #include "frame/ui/QtText.h"
 #include "store/Sitzung.h"
 #include "views/ui/Kontoblatt.h"

@@ -14,8 +14,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "app/ui/MainMenu.h"
 #include "frame/ui/HilfeTastenFilter.h"
-#include "frame/ui/MainMenu.h"
 #include "frame/ui/QtText.h"
 #include "posting/MemoModell.h"
 #include "posting/ui/Memo_Form.h"

@@ -6,8 +6,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/ui/MainMenu.h"
 #include "frame/ui/HilfeTastenFilter.h"
-#include "frame/ui/MainMenu.h"
 #include "frame/ui/QtText.h"
 #include "posting/ui/Memo_Form.h"
 #include "store/Sitzung.h"

@@ -1,0 +1,133 @@
+// The main window's logic: which menu entries and toolbar buttons are
+// usable, what each of them sets and opens, the status line, the caption,
+// activation and the end of the program. The Qt window shows its Bild.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "base/Grenzen.h"
+#include "frame/Programm.h"
+
+namespace kalvio {
+
+inline constexpr int AnzahlKnoepfe = 11;
+inline constexpr TextId TextKnopfTipp = 828;  // + button number
+
+// Texts of our own for the main window.
+inline constexpr TextId TextHandbuchFehlt = 1496;
+inline constexpr TextId TextHandbuchNichtGeoeffnet = 1497;
+inline constexpr TextId TextTrotzdemBeenden = 1498;
+
+// The open accounting as the main window sees it.
+struct BuchhaltungsStand {
+  std::string buchhaltungsPfad;      // empty: no accounting open
+  std::int32_t anzahlBuchungen = 0;  // postings in the posting file
+  std::int32_t anzahlEintraege = 0;  // entries of the posting index
+  // KlassenGrenzen 5 to 8: first and last KontoIndex of the expense and of
+  // the revenue accounts, 0 where the chart has none.
+  std::array<int, 4> erfolgsGrenzen{};
+  int betragsDarstellung = 0;
+  bool strukturGeaendert = false;
+};
+
+// Where the main window reaches beyond itself. Empty hooks do nothing.
+struct MainMenuAnschluesse {
+  // The open accounting.
+  std::function<void(BuchhaltungsStand&)> standLesen;  // refreshes the state before it is used
+  std::function<void(int)> betragsDarstellungSetzen;   // sets BetragsDarstellung and StrukturGeaendert
+  std::function<bool()> strukturSchreiben;             // writes the structure file; false when it failed
+  std::function<void()> indexPruefen;                  // sorts the posting index when it is unsorted
+  std::function<void()> buchhaltungLeeren;             // forgets the open accounting
+  std::function<void()> dateienSchliessen;             // at the end of the program
+  // The posting window and the account list.
+  std::function<void()> buchenZuruecksetzen;  // the posting window's modes before a report opens
+  std::function<void()> buchenNeuBeginnen;    // its remembered fields cleared for the posting button
+  std::function<void()> aktiviert;            // pending posting mark cleared, account list usable
+  // The desktop.
+  std::function<bool(const std::filesystem::path&)> dokumentOeffnen;
+  std::function<void()> druckerEinrichten;
+  std::function<void()> beenden;
+};
+
+struct EintragsZustand {
+  std::string text;
+  bool aktiv = true;
+  bool sichtbar = true;
+  bool abgehakt = false;
+};
+
+// What the window shows.
+struct HauptfensterBild {
+  std::map<std::string, EintragsZustand, std::less<>> eintraege;  // by entry name
+  std::array<bool, AnzahlKnoepfe> knopfSichtbar{};
+  std::array<std::string, AnzahlKnoepfe> knopfTipp;
+  bool menuesAktiv = true;  // menus and toolbar; off while the posting window is open
+  std::string statusText;
+  std::string caption;
+};
+
+class MainMenuModell {
+ public:
+  explicit MainMenuModell(Programm& programm);
+
+  BuchhaltungsStand stand;
+  MainMenuAnschluesse haken;
+
+  const HauptfensterBild& Bild() const { return bild_; }
+  const EintragsZustand& Zustand(std::string_view name) const;
+  // The entry and every menu above it enabled and visible, menus not off.
+  bool Benutzbar(std::string_view name) const;
+
+  // Enables, hides, checks and names everything for the current state.
+  void MenueAktualisieren();
+  // The status line: postings entered and available.
+  std::string StatusZeile() const;
+  void StatusZeileSetzen() { bild_.statusText = StatusZeile(); }
+
+  // A click on a menu entry (a submenu's own name does nothing).
+  void Eintrag(std::string_view name);
+  // A click on toolbar button 0 to 10.
+  void Knopf(int nummer);
+  void SpracheWaehlen(int sprachNr);
+
+  // The main window became active.
+  void Aktivieren();
+  // The user closes the window: asks text 827; true when the program ends.
+  bool SchliessenAnfragen();
+  // Writes a pending structure change, closes the files and ends. False when
+  // the user keeps the program running after a failed write.
+  bool ProgrammBeenden();
+
+ private:
+  void StandLesen();
+  void KnopfDruecken(int nummer);
+  void EintragAusfuehren(std::string_view name);
+  bool Zeigen(const char* fenster, bool modal);
+  void Schliessen(const char* fenster) { programm_.Fenster().Schliessen(fenster); }
+  void Sortieren();
+  void BuchenZuruecksetzen();
+  bool StrukturSichern();
+  void NeuePeriode(bool uebertrag);
+  void BetragsDarstellungSetzen(int darstellung);
+  void HandbuchOeffnen();
+  void UeberKalvio();
+  std::string MenuePfad(std::string_view name) const;
+
+  Programm& programm_;
+  HauptfensterBild bild_;
+  // What the user chose, for the note of a missing window; one note per click.
+  std::string funktion_;
+  bool hinweisGezeigt_ = false;
+  // A write that failed at an activation is not tried again at the next
+  // activation (closing its message activates the window again) but at the
+  // next thing the user does.
+  bool schreibFehlerBeiAktivierung_ = false;
+};
+
+}  // namespace kalvio

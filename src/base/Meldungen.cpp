@@ -1,0 +1,14 @@
+#include "base/Meldungen.h"
+
+namespace kalvio {
+
+Antwort Melden(Oberflaeche& ui, const Texte& texte, const std::string& text, TextId titel, Symbol symbol,
+               Knoepfe knoepfe) {
+  return ui.Melden(Meldung{text, texte.LadeText(titel), titel, symbol, knoepfe});
+}
+
+void FehlerMelden(Oberflaeche& ui, const Texte& texte, TextId id) {
+  Melden(ui, texte, texte.LadeText(id), TitelFehler, Symbol::Warnung);
+}
+
+}  // namespace kalvio

@@ -1,0 +1,68 @@
+// A random-access file of fixed-length records, numbered from 1, and the
+// opening of the posting, memo and planning files of an accounting.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/Oberflaeche.h"
+#include "base/Texte.h"
+#include "platform/Direktzugriff.h"
+
+namespace kalvio {
+
+class Satzdatei {
+ public:
+  Satzdatei(std::unique_ptr<Direktzugriff> datei, std::size_t satzLaenge, std::filesystem::path pfad = {})
+      : datei_(std::move(datei)), satzLaenge_(satzLaenge), pfad_(std::move(pfad)) {}
+
+  std::size_t SatzLaenge() const { return satzLaenge_; }
+  // Where the file lies, for messages.
+  const std::filesystem::path& Pfad() const { return pfad_; }
+  // The length in bytes; nullopt when it cannot be had.
+  std::optional<std::uint64_t> Laenge() { return datei_->Laenge(); }
+  // Reads record `nr` whole; false when it cannot be read or is not there.
+  bool Lesen(std::uint32_t nr, std::string& satz);
+  // Writes record `nr` (SatzLaenge bytes) at its place at once.
+  bool Schreiben(std::uint32_t nr, std::string_view satz);
+  // The whole content.
+  bool AllesLesen(std::string& inhalt);
+  bool Sichern() { return datei_->Sichern(); }
+  // The reason of the last failure, with the file's name.
+  std::string Fehler() const { return datei_->Fehler(); }
+
+ private:
+  std::unique_ptr<Direktzugriff> datei_;
+  std::size_t satzLaenge_;
+  std::filesystem::path pfad_;
+};
+
+// `basis` (BuchhaltungsPfad: directory and name without extension) with the
+// extension, matched on disk without regard to case like every data file.
+std::filesystem::path DatenDateiPfad(const std::filesystem::path& basis, std::string_view endung);
+
+// True when a file of exactly that name (ignoring case, as the files are
+// opened) exists; "*" and "?" are plain characters, directories do not count.
+bool DateiVorhanden(const std::filesystem::path& pfad);
+
+// Open BuchhaltungsPfad + ".TRA" (82-byte records), ".MEM" (502) or ".PLA"
+// (288); for writing a missing file is created empty. nullptr with the
+// reason in `fehler` when it cannot be opened or the name is empty.
+std::unique_ptr<Satzdatei> TraOeffnen(const std::filesystem::path& basis, Zugriffsart art, std::string& fehler);
+std::unique_ptr<Satzdatei> MemoOeffnen(const std::filesystem::path& basis, Zugriffsart art, std::string& fehler);
+std::unique_ptr<Satzdatei> PlaOeffnen(const std::filesystem::path& basis, Zugriffsart art, std::string& fehler);
+
+// Replaces a whole file atomically; the error text, or nullopt on success.
+// DateiErsetzen, or a stand-in of a test.
+using DateiErsetzer = std::function<std::optional<std::string>(const std::filesystem::path&, std::string_view)>;
+std::optional<std::string> StandardErsetzer(const std::filesystem::path& pfad, std::string_view inhalt);
+
+// Shows text `id` followed by a file's name and a reason, as an error.
+void DateiFehlerMelden(TextId id, const std::string& grund, Oberflaeche& ui, const Texte& texte);
+
+}  // namespace kalvio

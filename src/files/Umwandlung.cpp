@@ -1,0 +1,35 @@
+#include "files/Umwandlung.h"
+
+#include "base/Meldungen.h"
+#include "files/DatendateiTexte.h"
+#include "files/Satzdatei.h"
+#include "platform/Dateien.h"
+
+namespace kalvio::umwandlung {
+
+bool AltLesen(const std::filesystem::path& pfad, std::string& inhalt, Oberflaeche& ui, const Texte& texte) {
+  inhalt.clear();
+  if (!DateiVorhanden(pfad)) return true;
+  const auto gelesen = DateiLesen(pfad);
+  if (!gelesen) {
+    DateiFehlerMelden(TextUmwandlungFehlgeschlagen, pfad.string(), ui, texte);
+    return false;
+  }
+  inhalt = *gelesen;
+  return true;
+}
+
+bool NeuSchreiben(const std::filesystem::path& pfad, std::string_view alt, std::string_view neu,
+                  const std::filesystem::path& sicherung, const DateiErsetzer& ersetzen, Oberflaeche& ui,
+                  const Texte& texte) {
+  auto fehler = ersetzen(sicherung, alt);
+  if (!fehler) fehler = ersetzen(pfad, neu);
+  if (fehler) DateiFehlerMelden(TextUmwandlungFehlgeschlagen, *fehler, ui, texte);
+  return !fehler;
+}
+
+void UnklarMelden(const std::filesystem::path& pfad, Oberflaeche& ui, const Texte& texte) {
+  DateiFehlerMelden(TextSatzformatUnklar, pfad.string(), ui, texte);
+}
+
+}  // namespace kalvio::umwandlung

@@ -1,0 +1,131 @@
+#include "ledger/IndexAufbauen.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "base/Fortschritt.h"
+#include "files/DatendateiTexte.h"
+#include "files/TraUmwandeln.h"
+#include "ledger/Buchhaltung.h"
+#include "ledger/Buchungsaenderung.h"
+#include "ledger/PeriodenTag.h"
+
+namespace kalvio {
+namespace {
+
+int Mag(std::int16_t konto) { return std::abs(static_cast<int>(konto)); }
+
+void Tauschen(BuchungsSatz& satz) {
+  std::swap(satz.konto1, satz.konto2);
+  satz.betrag = -satz.betrag;
+  satz.fremdbetrag = -satz.fremdbetrag;
+}
+
+TraUmwandlungsDaten UmwandlungsDaten(const Buchhaltung& buchhaltung) {
+  TraUmwandlungsDaten daten;
+  daten.passwort = buchhaltung.passwort;
+  for (const BuchungsVorlage& vorlage : buchhaltung.buchungsVorlagen)
+    daten.vorlagen.push_back({vorlage.vorlageText, vorlage.vorlageBetrag, vorlage.vorlageKonto});
+  for (int k = 1; k <= buchhaltung.konten.anzahlKonten && k <= MaxKonten; ++k)
+    daten.kontoNummern.push_back(buchhaltung.konten[k].kontoNr);
+  return daten;
+}
+
+// Builds index and balances from the loaded records, writing back the
+// records that the exchange rules change.
+bool Aufbauen(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& texte) {
+  Buchungsdatei& datei = *buchhaltung.buchungsdatei;
+  const int anzahl = datei.AnzahlBuchungen();
+  buchhaltung.anzahlBuchungen = anzahl;
+  for (int nr = 1; nr <= anzahl; ++nr) {
+    BuchungsSatz satz = datei.Satz(nr);
+    if (KontenTauschen(satz, buchhaltung.konten) && !datei.SatzSchreiben(nr, satz, ui, texte)) return false;
+    if (satz.datum > 0) {
+      buchhaltung.buchungsIndex.PaarAnhaengen(nr, ZuPeriodenTag(satz.datum, buchhaltung.periodenBasis),
+                                              Mag(satz.konto1), Mag(satz.konto2));
+      SaldoBuchen(buchhaltung.konten, satz);
+    }
+    FortschrittZeigen(ui, nr, anzahl);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool KontenTauschen(BuchungsSatz& satz, const KontenTabelle& konten) {
+  const int aktivenEnde = konten.KlassenGrenze(GrenzeAktivenEnde);
+  const int passivenAnfang = konten.KlassenGrenze(GrenzePassivenAnfang);
+  const int passivenEnde = konten.KlassenGrenze(GrenzePassivenEnde);
+  const int aufwandAnfang = konten.KlassenGrenze(GrenzeAufwandAnfang);
+  bool getauscht = false;
+  // Rule A: an income-statement account first, a balance-sheet account second.
+  if (aufwandAnfang >= 1 && Mag(satz.konto1) >= aufwandAnfang && passivenEnde >= 1 &&
+      Mag(satz.konto2) <= passivenEnde) {
+    Tauschen(satz);
+    getauscht = true;
+  }
+  // Rule B: a liability first, an asset second.
+  const int a = Mag(satz.konto1);
+  if (passivenAnfang >= 1 && passivenEnde >= 1 && a >= passivenAnfang && a <= passivenEnde && aktivenEnde >= 1 &&
+      Mag(satz.konto2) <= aktivenEnde) {
+    Tauschen(satz);
+    getauscht = true;
+  }
+  return getauscht;
+}
+
+bool BuchungenOeffnen(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& texte) {
+  buchhaltung.buchungsdatei.reset();
+  if (buchhaltung.traKonvertiert == 0) {
+    // A layout that cannot be told for certain, or a failed conversion, stops
+    // here: loading it as it is could discard postings as unreadable.
+    if (!UmwandlungErledigt(TraUmwandeln(buchhaltung.buchhaltungsPfad, UmwandlungsDaten(buchhaltung), ui, texte)))
+      return false;
+    buchhaltung.traKonvertiert = 1;
+    buchhaltung.strukturGeaendert = true;
+  }
+  std::string fehler;
+  auto datei = TraOeffnen(buchhaltung.buchhaltungsPfad, Zugriffsart::LesenSchreiben, fehler);
+  if (!datei) {
+    DateiFehlerMelden(TextDateiNichtLesbar, fehler, ui, texte);
+    return false;
+  }
+  buchhaltung.buchungsdatei = std::make_unique<Buchungsdatei>(std::move(datei));
+  return true;
+}
+
+bool IndexAufbauen(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& texte) {
+  buchhaltung.buchungsIndex.Leeren();
+  buchhaltung.anzahlBuchungen = 0;
+  for (int k = 1; k <= MaxKonten; ++k) buchhaltung.konten[k].kontoSaldo = Geldbetrag();
+  if (!buchhaltung.buchungsdatei && !BuchungenOeffnen(buchhaltung, ui, texte)) return false;
+
+  ui.WarteFensterZeigen(texte.LadeText(TextLadeBuchhaltung));
+  ui.Fortschritt(0);
+  const bool geladen = buchhaltung.buchungsdatei->Laden(ui, texte) && Aufbauen(buchhaltung, ui, texte) &&
+                       (buchhaltung.fremdbetraegeGenullt != 0 || FremdbetraegeNullen(buchhaltung, ui, texte));
+  ui.Fortschritt(100);
+  ui.WarteFensterSchliessen();
+  ui.Sanduhr(false);
+  if (!geladen) {
+    buchhaltung.BuchungenLeeren();
+    return false;
+  }
+  return true;
+}
+
+bool FremdbetraegeNullen(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& texte) {
+  if (Buchungsdatei* datei = buchhaltung.buchungsdatei.get()) {
+    for (int nr = 1; nr <= datei->AnzahlBuchungen(); ++nr) {
+      if (datei->Satz(nr).fremdbetrag.IstNull()) continue;
+      BuchungsSatz satz = datei->Satz(nr);
+      satz.fremdbetrag = Geldbetrag();
+      if (!datei->SatzSchreiben(nr, satz, ui, texte)) return false;
+    }
+  }
+  buchhaltung.fremdbetraegeGenullt = 1;
+  buchhaltung.strukturGeaendert = true;
+  return true;
+}
+
+}  // namespace kalvio

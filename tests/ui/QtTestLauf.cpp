@@ -1,0 +1,33 @@
+// The window test program: `kalvio_ui_tests CLASS [QtTest options]` runs one
+// test class, `kalvio_ui_tests` alone lists them.
+#include "ui/QtTestLauf.h"
+
+#include <QApplication>
+#include <QtTest>
+#include <cstdio>
+#include <vector>
+
+namespace kalvio::test {
+
+std::map<std::string, QtTestStart>& QtTestKlassen() {
+  static std::map<std::string, QtTestStart> klassen;
+  return klassen;
+}
+
+}  // namespace kalvio::test
+
+int main(int argc, char** argv) {
+  auto& klassen = kalvio::test::QtTestKlassen();
+  if (argc < 2 || !klassen.contains(argv[1])) {
+    std::fprintf(stderr, "usage: %s CLASS [QtTest options]\nclasses:\n", argv[0]);
+    for (const auto& [name, start] : klassen) std::fprintf(stderr, "  %s\n", name.c_str());
+    return argc < 2 ? 0 : 2;
+  }
+  // QTEST_MAIN's set-up: the application with widgets and the test's name
+  // in the place of the program's.
+  QApplication app(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);
+  std::vector<char*> argumente{argv[0]};
+  for (int i = 2; i < argc; ++i) argumente.push_back(argv[i]);
+  return klassen.at(argv[1])(static_cast<int>(argumente.size()), argumente.data());
+}

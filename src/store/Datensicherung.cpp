@@ -139,7 +139,12 @@ SicherungsAusgang DatenSichern(Programm& programm, Buchhaltung& buchhaltung, std
       frage.knoepfe = Knoepfe::JaNein;
       if (ui.Melden(frage) != Antwort::Ja) return SicherungsAusgang::NichtAngelegt;
     }
-    if (!fs::create_directories(verzeichnis, fehler) && fehler) {
+    if (optionen.anlegen) {
+      fehler = optionen.anlegen(verzeichnis);
+    } else {
+      fs::create_directories(verzeichnis, fehler);
+    }
+    if (fehler) {
       FehlerMelden(ui, texte, SicherungsFehlerText(fehler.value()));
       return SicherungsAusgang::Fehler;
     }

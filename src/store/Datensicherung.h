@@ -34,6 +34,10 @@ inline constexpr TextId TextSicherungUnvollstaendig = 1529;
 // Writes up to `n` bytes as ::write does (a test may make it fail).
 using Schreibfunktion = std::function<ssize_t(int fd, const void* daten, std::size_t n)>;
 
+// Makes the missing target directory and its parents as
+// std::filesystem::create_directories does (a test may make it fail).
+using Anlegefunktion = std::function<std::error_code(const std::filesystem::path& verzeichnis)>;
+
 // The target as typed: an absolute path of a directory that exists or can
 // be made, not a file, and not the directory of the accounting's own files
 // (compared after following links). The refusal's text otherwise.
@@ -61,6 +65,7 @@ enum class SicherungsAusgang {
 struct SicherungsOptionen {
   bool anlegenFragen = true;  // false: a missing directory is made without asking
   Schreibfunktion schreiben;
+  Anlegefunktion anlegen;
 };
 
 // cmdOK of frmPath and `kalvio-cli backup`: the target checked, the missing

@@ -164,13 +164,20 @@ TEST_F(DatensicherungTest, AFailedCopyKeepsTheOlderCopyAndNamesTheCause) {
 }
 
 TEST_F(DatensicherungTest, AReadOnlyTargetGivesTheWriteProtectedMessage) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes everywhere";
-  fs::permissions(ziel.Pfad(), fs::perms::owner_read | fs::perms::owner_exec);
+  // A read-only medium refuses every write and every new directory, for
+  // root too.
+  SicherungsOptionen nurLesen;
+  nurLesen.schreiben = [](int, const void*, std::size_t) -> ssize_t {
+    errno = EROFS;
+    return -1;
+  };
+  nurLesen.anlegen = [](const fs::path&) { return std::make_error_code(std::errc::read_only_file_system); };
   ui.ErwarteMeldung("Die Disk ist schreibgeschützt!.");
-  EXPECT_EQ(Sichern(ziel.Pfad()), SicherungsAusgang::Fehler);
+  EXPECT_EQ(Sichern(ziel.Pfad(), nurLesen), SicherungsAusgang::Fehler);
+  EXPECT_EQ(Dateien(ziel.Pfad()), std::vector<std::string>{});
   ui.ErwarteMeldung("existiert nicht", Antwort::Ja).ErwarteMeldung("Die Disk ist schreibgeschützt!.");
-  EXPECT_EQ(Sichern(ziel.Pfad() / "neu"), SicherungsAusgang::Fehler);
-  fs::permissions(ziel.Pfad(), fs::perms::owner_all);
+  EXPECT_EQ(Sichern(ziel.Pfad() / "neu", nurLesen), SicherungsAusgang::Fehler);
+  EXPECT_FALSE(fs::exists(ziel.Pfad() / "neu"));
 }
 
 }  // namespace

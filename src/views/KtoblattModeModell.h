@@ -4,9 +4,7 @@
 // and Abbrechen only close the window.
 #pragma once
 
-#include <string>
-
-#include "frame/Programm.h"
+#include "frame/OptionenModell.h"
 #include "ledger/Buchhaltung.h"
 
 namespace kalvio {
@@ -17,24 +15,16 @@ inline constexpr TextId TextOptionenKontoblatt = 792;
 inline constexpr TextId TextImmerHinweisen = 793;
 inline constexpr TextId TextNieHinweisen = 794;
 
-class KtoblattModeModell {
+// One frame: option 1 asks, option 2 never asks.
+class KtoblattModeModell : public OptionenModell {
  public:
-  KtoblattModeModell(Programm& programm, Buchhaltung& buchhaltung) : programm_(programm), b_(buchhaltung) {}
-
-  void Laden();
-
-  std::string caption, frameText, option1Text, option2Text, okText, abbrechenText;
-
-  // Option 1 (ask) or 2 (never ask) selected; neither for another value.
-  bool Option(int n) const { return (n == 1 || n == 2) && b_.hinweisNeuberechnung == n - 1; }
-  void OptionKlick(int n);
-  void Schliessen() { geschlossen_ = true; }
-  bool Geschlossen() const { return geschlossen_; }
-
- private:
-  Programm& programm_;
-  Buchhaltung& b_;
-  bool geschlossen_ = false;
+  KtoblattModeModell(Programm& programm, Buchhaltung& b)
+      : OptionenModell(programm, {.caption = TextOptionenKontoblatt,
+                                  .abbrechen = TextKtoblattModeAbbrechen,
+                                  .ersterRahmen = TextHinweisNeuberechnungFrame,
+                                  .ersteOption = TextImmerHinweisen,
+                                  .einstellungen = {&b.hinweisNeuberechnung},
+                                  .geaendert = &b.strukturGeaendert}) {}
 };
 
 }  // namespace kalvio

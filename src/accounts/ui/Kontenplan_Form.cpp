@@ -1,6 +1,5 @@
 #include "accounts/ui/Kontenplan_Form.h"
 
-#include <QAbstractTableModel>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,24 +16,18 @@
 #include <QVBoxLayout>
 
 #include "app/ui/MainMenu.h"
+#include "frame/ui/Eingabefeld.h"
 #include "frame/ui/HilfeTastenFilter.h"
+#include "frame/ui/KnopfReihe.h"
 #include "frame/ui/QtText.h"
+#include "frame/ui/Twips.h"
+#include "frame/ui/ZeilenModell.h"
 #include "store/Sitzung.h"
 
 namespace kalvio {
 namespace {
 
-// Twips of the design in pixels at 96 dots per inch.
-int Pixel(int twips) { return twips / 15; }
-
 constexpr std::array<int, KontenplanSpalten> kSpaltenTwips = {600, 1200, 4200, 750, 850, 1000};
-
-QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text) {
-  auto* knopf = new QPushButton(text, eltern);
-  knopf->setObjectName(QString::fromUtf8(name));
-  knopf->setAutoDefault(false);
-  return knopf;
-}
 
 // Focus that comes or goes with another window (a message box) is no move
 // within this window.
@@ -44,39 +37,6 @@ bool InnerhalbDesFensters(const QEvent* ereignis) {
 }
 
 }  // namespace
-
-// The grid's rows as the model shows them.
-class KontenplanTabelle : public QAbstractTableModel {
- public:
-  KontenplanTabelle(const KontenplanModell& modell, QObject* eltern)
-      : QAbstractTableModel(eltern), modell_(modell), zeilen_(modell.Zeilen()) {}
-
-  int rowCount(const QModelIndex& eltern) const override { return eltern.isValid() ? 0 : zeilen_; }
-  int columnCount(const QModelIndex& eltern) const override { return eltern.isValid() ? 0 : KontenplanSpalten; }
-  QVariant data(const QModelIndex& index, int rolle) const override {
-    if (rolle != Qt::DisplayRole || !index.isValid()) return {};
-    return Q(modell_.Zelle(index.row() + 1, index.column()));
-  }
-  QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle) const override {
-    if (richtung == Qt::Horizontal && rolle == Qt::DisplayRole) return Q(modell_.Kopf(abschnitt));
-    if (richtung == Qt::Horizontal && rolle == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
-    return {};
-  }
-  // Shows the model's rows again: the row count anew when it changed.
-  void Aktualisieren() {
-    if (modell_.Zeilen() != zeilen_) {
-      beginResetModel();
-      zeilen_ = modell_.Zeilen();
-      endResetModel();
-    } else if (zeilen_ > 0) {
-      emit dataChanged(index(0, 0), index(zeilen_ - 1, KontenplanSpalten - 1));
-    }
-  }
-
- private:
-  const KontenplanModell& modell_;
-  int zeilen_;
-};
 
 Kontenplan_Form::Kontenplan_Form(Programm& programm, Buchhaltung& buchhaltung, KontenplanAnschluesse haken,
                                  QWidget* eltern)
@@ -96,15 +56,9 @@ Kontenplan_Form::Kontenplan_Form(Programm& programm, Buchhaltung& buchhaltung, K
   // Typing: the box keeps what the model takes (an apostrophe for a double
   // quote, nothing beyond the limit).
   const auto tippen = [this](QLineEdit* feld, auto aendern) {
-    connect(feld, &QLineEdit::textEdited, this, [this, feld, aendern](const QString& getippt) {
-      const QString behalten = Q((modell_.*aendern)(getippt.toStdString()));
-      if (behalten != getippt) {
-        const int stelle = feld->cursorPosition();
-        feld->setText(behalten);
-        feld->setCursorPosition(std::min(stelle, static_cast<int>(behalten.size())));
-      }
-      entf_->setEnabled(modell_.EntfAktiv());
-    });
+    EingabeFiltern(
+        feld, [this, aendern](const std::string& getippt) { return (modell_.*aendern)(getippt); },
+        [this] { entf_->setEnabled(modell_.EntfAktiv()); });
   };
   tippen(kontoNr_, &KontenplanModell::KontoNrAendern);
   tippen(kontoName_, &KontenplanModell::KontoNameAendern);
@@ -144,12 +98,13 @@ Kontenplan_Form::Kontenplan_Form(Programm& programm, Buchhaltung& buchhaltung, K
   // Equity accounts are offered in English only.
   arten_[ArtEquity]->setVisible(programm.SprachNr() == SprachNrEnglisch);
 
-  auto* ok = Knopf(this, "OK", "OK");
-  insert_ = Knopf(this, "Insert_Ctrl", text(745));
-  entf_ = Knopf(this, "Entf_Ctrl", text(741));
-  loesch_ = Knopf(this, "Loesch_Ctrl", text(751));
-  auto* hilfe = Knopf(this, "Hilfe", text(30));
-  auto* exit = Knopf(this, "Exit_Ctrl", text(20));
+  auto* knoepfe = new KnopfReihe(this);
+  auto* ok = knoepfe->Knopf("OK", "OK");
+  insert_ = knoepfe->Knopf("Insert_Ctrl", text(745));
+  entf_ = knoepfe->Knopf("Entf_Ctrl", text(741));
+  loesch_ = knoepfe->Knopf("Loesch_Ctrl", text(751));
+  auto* hilfe = knoepfe->Knopf("Hilfe", text(30));
+  auto* exit = knoepfe->Knopf("Exit_Ctrl", text(20));
   connect(ok, &QPushButton::clicked, this, [this] { Ausfuehren([this] { modell_.OkKlick(); }); });
   connect(insert_, &QPushButton::clicked, this, [this] { Ausfuehren([this] { modell_.InsertKlick(); }); });
   connect(entf_, &QPushButton::clicked, this, [this] { Ausfuehren([this] { modell_.EntfKlick(); }); });
@@ -157,7 +112,13 @@ Kontenplan_Form::Kontenplan_Form(Programm& programm, Buchhaltung& buchhaltung, K
   connect(hilfe, &QPushButton::clicked, this, [this] { modell_.HilfeKlick(); });
   connect(exit, &QPushButton::clicked, this, [this] { Ausfuehren([this] { modell_.Schliessen(); }); });
 
-  tabelle_ = new KontenplanTabelle(modell_, this);
+  // The grid's rows as the model shows them (the model counts from row 1).
+  tabelle_ = new ZeilenModell({.zeilen = [this] { return modell_.Zeilen(); },
+                               .spalten = [] { return KontenplanSpalten; },
+                               .zelle = [this](int zeile, int spalte) { return modell_.Zelle(zeile + 1, spalte); },
+                               .kopf = [this](int spalte) { return modell_.Kopf(spalte); },
+                               .kopfAusrichtung = [](int) -> std::optional<Qt::Alignment> { return Qt::AlignCenter; }},
+                              this);
   grid_ = new QTableView(this);
   grid_->setObjectName("Grid1");
   grid_->setModel(tabelle_);
@@ -170,7 +131,7 @@ Kontenplan_Form::Kontenplan_Form(Programm& programm, Buchhaltung& buchhaltung, K
   for (int s = 0; s < KontenplanSpalten; ++s) {
     // The design's width, or the header's when the language needs more.
     const int kopf = grid_->fontMetrics().horizontalAdvance(Q(modell_.Kopf(s))) + 16;
-    const int spalte = std::max(Pixel(kSpaltenTwips[static_cast<std::size_t>(s)]), kopf);
+    const int spalte = std::max(PixelBreite(grid_, kSpaltenTwips[static_cast<std::size_t>(s)]), kopf);
     grid_->setColumnWidth(s, spalte);
     breite += spalte;
   }
@@ -188,8 +149,6 @@ Kontenplan_Form::Kontenplan_Form(Programm& programm, Buchhaltung& buchhaltung, K
   auto* rahmen = new QHBoxLayout;
   rahmen->addWidget(frame1);
   rahmen->addWidget(frame3, 1);
-  auto* knoepfe = new QHBoxLayout;
-  for (QPushButton* knopf : {ok, insert_, entf_, loesch_, hilfe, exit}) knoepfe->addWidget(knopf);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(felder);
   layout->addLayout(rahmen);
@@ -212,8 +171,8 @@ Kontenplan_Form::Kontenplan_Form(Programm& programm, Buchhaltung& buchhaltung, K
 void Kontenplan_Form::Groesse() {
   // As high as the screen less a little, as wide as the grid, centred.
   const QRect frei = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-  const int hoehe = std::max(480, frei.height() - Pixel(850));
-  const int breite = grid_->minimumWidth() + Pixel(300);
+  const int hoehe = std::max(480, frei.height() - PixelHoehe(this, 850));
+  const int breite = grid_->minimumWidth() + PixelBreite(this, 300);
   resize(std::max(breite, sizeHint().width()), hoehe);
   move(frei.center() - rect().center());
 }
@@ -230,8 +189,8 @@ void Kontenplan_Form::Anwenden(bool fokusSetzen) {
   const int zeile = modell_.AktuelleZeile() - 1;
   grid_->selectRow(zeile);
   grid_->scrollTo(tabelle_->index(zeile, 1));
-  if (kontoNr_->text() != Q(modell_.KontoNrText())) kontoNr_->setText(Q(modell_.KontoNrText()));
-  if (kontoName_->text() != Q(modell_.KontoNameText())) kontoName_->setText(Q(modell_.KontoNameText()));
+  FeldZeigen(kontoNr_, modell_.KontoNrText());
+  FeldZeigen(kontoName_, modell_.KontoNameText());
   for (int s = 1; s <= StufeDetailkonto; ++s)
     stufen_[static_cast<std::size_t>(s - 1)]->setChecked(modell_.Stufe() == s);
   for (auto& [art, knopf] : arten_) knopf->setChecked(modell_.Art() == art);

@@ -17,7 +17,7 @@ class QTableView;
 
 namespace kalvio {
 
-class KontenplanTabelle;
+class ZeilenModell;
 class MainMenu;
 class Sitzung;
 
@@ -43,7 +43,7 @@ class Kontenplan_Form : public QDialog {
   void Groesse();
 
   KontenplanModell modell_;
-  KontenplanTabelle* tabelle_ = nullptr;
+  ZeilenModell* tabelle_ = nullptr;
   QTableView* grid_ = nullptr;
   QLineEdit* kontoNr_ = nullptr;
   QLineEdit* kontoName_ = nullptr;

@@ -1,6 +1,5 @@
 #include "posting/ui/Buchen_Form.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QDialog>
 #include <QGridLayout>
@@ -18,8 +17,11 @@
 #include <QVBoxLayout>
 
 #include "app/ui/MainMenu.h"
+#include "frame/ui/Eingabefeld.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/QtText.h"
+#include "frame/ui/Twips.h"
+#include "frame/ui/ZeilenModell.h"
 #include "posting/MemoModell.h"
 #include "posting/ui/Calculator.h"
 #include "posting/ui/Memo_Form.h"
@@ -27,46 +29,6 @@
 #include "store/Sitzung.h"
 
 namespace kalvio {
-namespace {
-
-int Twips(const QWidget* w, int twips) { return twips * w->logicalDpiX() / 1440; }
-
-}  // namespace
-
-// Grid1: the rows of the model's list, seven columns.
-class BuchungsTabelle : public QAbstractTableModel {
- public:
-  BuchungsTabelle(const BuchenModell& modell, const Texte& texte, QObject* eltern)
-      : QAbstractTableModel(eltern), modell_(modell) {
-    for (int s = 0; s < ListenSpalten; ++s) kopf_.push_back(Q(texte(TextSpalteDatum + s)));
-  }
-  int rowCount(const QModelIndex& eltern = {}) const override {
-    return eltern.isValid() ? 0 : modell_.Liste().Anzahl();
-  }
-  int columnCount(const QModelIndex& eltern = {}) const override { return eltern.isValid() ? 0 : ListenSpalten; }
-  QVariant data(const QModelIndex& index, int rolle) const override {
-    if (!index.isValid()) return {};
-    if (rolle == Qt::TextAlignmentRole)
-      return index.column() == 1 || index.column() == 6 ? int(Qt::AlignRight | Qt::AlignVCenter)
-                                                        : int(Qt::AlignLeft | Qt::AlignVCenter);
-    if (rolle != Qt::DisplayRole) return {};
-    const auto zellen = modell_.Liste().Zeilen()[static_cast<std::size_t>(index.row())].Zellen();
-    return Q(zellen[static_cast<std::size_t>(index.column())]);
-  }
-  QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle) const override {
-    if (richtung == Qt::Horizontal && rolle == Qt::DisplayRole && abschnitt >= 0 && abschnitt < ListenSpalten)
-      return kopf_[abschnitt];
-    return {};
-  }
-  void Neu() {
-    beginResetModel();
-    endResetModel();
-  }
-
- private:
-  const BuchenModell& modell_;
-  QStringList kopf_;
-};
 
 Buchen_Form::Buchen_Form(Programm& programm, Buchhaltung& buchhaltung, BuchenHaken haken, QWidget* eltern)
     : QWidget(eltern), modell_(programm, buchhaltung, [&] {
@@ -145,12 +107,12 @@ Buchen_Form::Buchen_Form(Programm& programm, Buchhaltung& buchhaltung, BuchenHak
   lbKurs_ = label(t(TextKurs), "lbKurs");
   for (QLabel* l : {saldoK1_, saldoK2_, label11_}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  const int feldBreite = Twips(this, 1300);
-  datum->setFixedWidth(Twips(this, 800));
-  for (QLineEdit* f : {betrag, fremd}) f->setFixedWidth(Twips(this, 1800));
-  for (QLineEdit* f : {kto, gkto, beleg, nummer_}) f->setFixedWidth(Twips(this, 900));
+  const int feldBreite = PixelBreite(this, 1300);
+  datum->setFixedWidth(PixelBreite(this, 800));
+  for (QLineEdit* f : {betrag, fremd}) f->setFixedWidth(PixelBreite(this, 1800));
+  for (QLineEdit* f : {kto, gkto, beleg, nummer_}) f->setFixedWidth(PixelBreite(this, 900));
   kurs->setFixedWidth(feldBreite);
-  text->setFixedWidth(Twips(this, 2900) + 8);
+  text->setFixedWidth(PixelBreite(this, 2900) + 8);
 
   auto* eingabe = new QGridLayout;
   eingabe->addWidget(label8_, 0, 2, 1, 2);
@@ -214,7 +176,23 @@ Buchen_Form::Buchen_Form(Programm& programm, Buchhaltung& buchhaltung, BuchenHak
   connect(knoepfe_["Kontenliste_Button"], &QPushButton::clicked, this,
           [this] { Ausfuehren([this] { modell_.KontenlisteKlick(); }); });
 
-  tabelle_ = new BuchungsTabelle(modell_, t, this);
+  // Grid1: the rows of the model's list, seven columns.
+  std::vector<std::string> kopf;
+  for (int s = 0; s < ListenSpalten; ++s) kopf.push_back(t(TextSpalteDatum + s));
+  tabelle_ =
+      new ZeilenModell({.zeilen = [this] { return modell_.Liste().Anzahl(); },
+                        .spalten = [] { return ListenSpalten; },
+                        .zelle =
+                            [this](int zeile, int spalte) {
+                              const auto& zeilen = modell_.Liste().Zeilen();
+                              if (zeile >= static_cast<int>(zeilen.size())) return std::string();
+                              return zeilen[static_cast<std::size_t>(zeile)].Zellen()[static_cast<std::size_t>(spalte)];
+                            },
+                        .kopf = [kopf](int spalte) { return kopf[static_cast<std::size_t>(spalte)]; },
+                        .ausrichtung = [](int spalte) -> std::optional<Qt::Alignment> {
+                          return (spalte == 1 || spalte == 6 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+                        }},
+                       this);
   grid1_ = new QTableView(this);
   grid1_->setObjectName("Grid1");
   grid1_->setModel(tabelle_);
@@ -226,8 +204,8 @@ Buchen_Form::Buchen_Form(Programm& programm, Buchhaltung& buchhaltung, BuchenHak
   const int breiten[] = {1060, 1800, 840, 840, 2900, 200, 800};
   int gesamt = 0;
   for (int s = 0; s < ListenSpalten; ++s) {
-    grid1_->setColumnWidth(s, Twips(this, breiten[s]));
-    gesamt += Twips(this, breiten[s]);
+    grid1_->setColumnWidth(s, PixelBreite(this, breiten[s]));
+    gesamt += PixelBreite(this, breiten[s]);
   }
   grid1_->setMinimumWidth(gesamt + 24);
   connect(grid1_, &QTableView::clicked, this,
@@ -245,7 +223,7 @@ Buchen_Form::Buchen_Form(Programm& programm, Buchhaltung& buchhaltung, BuchenHak
   layout->addLayout(listenKnoepfe);
   layout->addWidget(grid1_);
   HilfeTastenFilter::Installieren(this, programm, HilfeKontextBuchen);
-  setFixedHeight(Twips(this, 5025));
+  setFixedHeight(PixelHoehe(this, 5025));
   Anwenden();
 }
 
@@ -255,16 +233,12 @@ QLineEdit* Buchen_Form::FeldBauen(BuchenFeld feld, const char* name, int laenge)
   f->setMaxLength(laenge);
   f->installEventFilter(this);
   felder_[feld] = f;
-  connect(f, &QLineEdit::textEdited, this, [this, f, feld](const QString& text) {
-    if (anwenden_) return;
-    const QString gefiltert = Q(modell_.Eingeben(feld, text.toStdString()));
-    if (gefiltert != text) {
-      const int cursor = f->cursorPosition();
-      f->setText(gefiltert);
-      f->setCursorPosition(std::min(cursor, int(gefiltert.size())));
-    }
-    if (feld == BuchenFeld::FremdBetrag || feld == BuchenFeld::Kurs) Anwenden();
-  });
+  // While the window shows the model, a change of a field is no typing.
+  EingabeFiltern(
+      f, [this, feld](const std::string& getippt) { return anwenden_ ? getippt : modell_.Eingeben(feld, getippt); },
+      [this, feld] {
+        if (!anwenden_ && (feld == BuchenFeld::FremdBetrag || feld == BuchenFeld::Kurs)) Anwenden();
+      });
   return f;
 }
 
@@ -304,8 +278,7 @@ void Buchen_Form::Anwenden() {
                                                              {BuchenFeld::FremdBetrag, &t.fremdbetrag},
                                                              {BuchenFeld::Kurs, &modell_.kurs}};
   for (const auto& [feld, wert] : texte) {
-    QLineEdit* f = Feld(feld);
-    if (f->text() != Q(*wert)) f->setText(Q(*wert));
+    FeldZeigen(Feld(feld), *wert);
   }
   nummer_->setText(Q(modell_.Nummer()));
   label8_->setText(Q(modell_.label8));
@@ -335,7 +308,7 @@ void Buchen_Form::Anwenden() {
   knoepfe_["Memo"]->setEnabled(modell_.MemoAktiv());
   knoepfe_["Kontenliste_Button"]->setEnabled(modell_.KontenlisteAktiv());
   grid1_->setVisible(modell_.ListeSichtbar());
-  const int zeilen = tabelle_->rowCount();
+  const int zeilen = modell_.Liste().Anzahl();
   tabelle_->Neu();
   if (modell_.AktuelleZeile() >= 0) grid1_->selectRow(modell_.AktuelleZeile());
   if (tabelle_->rowCount() > zeilen) grid1_->scrollToBottom();

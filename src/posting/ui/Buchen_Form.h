@@ -18,7 +18,7 @@ namespace kalvio {
 
 class MainMenu;
 class Sitzung;
-class BuchungsTabelle;
+class ZeilenModell;
 
 class Buchen_Form : public QWidget {
   Q_OBJECT
@@ -49,7 +49,7 @@ class Buchen_Form : public QWidget {
   QLabel *benutzerNrLabel_ = nullptr, *lblCurrency_ = nullptr, *lbKurs_ = nullptr;
   std::map<std::string, QPushButton*> knoepfe_;
   QTableView* grid1_ = nullptr;
-  BuchungsTabelle* tabelle_ = nullptr;
+  ZeilenModell* tabelle_ = nullptr;
   bool anwenden_ = false;  // the window writes into its fields: no events back to the model
 };
 

@@ -1,34 +1,19 @@
 // The posting window options Textmode_Form: three frames of two option
-// buttons, OK and Abbrechen; modal over the main window. Its logic is
-// TextmodeModell.
+// buttons side by side, OK and Abbrechen; modal over the main window. Enter
+// presses what has the focus, Esc closes. Its logic is TextmodeModell.
 #pragma once
 
-#include <QDialog>
-#include <array>
-
+#include "frame/ui/OptionenFenster.h"
 #include "posting/TextmodeModell.h"
-
-class QRadioButton;
 
 namespace kalvio {
 
 class MainMenu;
 class Sitzung;
 
-class Textmode_Form : public QDialog {
-  Q_OBJECT
-
+class Textmode_Form : public OptionenFenster {
  public:
   Textmode_Form(Programm& programm, Buchhaltung& buchhaltung, QWidget* eltern = nullptr);
-
- protected:
-  void keyPressEvent(QKeyEvent* ereignis) override;
-
- private:
-  void Anwenden();
-
-  TextmodeModell modell_;
-  std::array<QRadioButton*, 6> optionen_{};
 };
 
 // Registers the window as "Textmode_Form" for the session's open accounting

@@ -15,22 +15,16 @@
 #include <QVBoxLayout>
 
 #include "app/ui/MainMenu.h"
+#include "frame/ui/Eingabefeld.h"
 #include "frame/ui/HilfeTastenFilter.h"
+#include "frame/ui/KnopfReihe.h"
 #include "frame/ui/QtText.h"
+#include "frame/ui/Twips.h"
 #include "posting/ui/Memo_Form.h"
 #include "store/Sitzung.h"
 #include "views/ui/RasterAnsicht.h"
 
 namespace kalvio {
-namespace {
-
-int Pixel(const QWidget* w, int twips) { return twips * w->logicalDpiY() / 1440; }
-
-void TextSetzen(QLineEdit* feld, const std::string& text) {
-  if (feld->text() != Q(text)) feld->setText(Q(text));
-}
-
-}  // namespace
 
 BuchSuchForm::BuchSuchForm(Programm& programm, Buchhaltung& buchhaltung, QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -89,7 +83,7 @@ BuchSuchForm::BuchSuchForm(Programm& programm, Buchhaltung& buchhaltung, QWidget
   const auto geaendert = [this](QLineEdit* f, auto eingeben) {
     connect(f, &QLineEdit::textEdited, this, [this, f, eingeben](const QString& text) {
       const std::string& neu = (modell_.*eingeben)(text.toStdString());
-      TextSetzen(f, neu);
+      FeldZeigen(f, neu);
       Anwenden();
     });
   };
@@ -112,18 +106,17 @@ BuchSuchForm::BuchSuchForm(Programm& programm, Buchhaltung& buchhaltung, QWidget
   grossKlein_ = box("GrossKleinBox", TextGrossKleinBox, &BuchSuchModell::GrossKleinKlick);
   betrAdd_ = box("BetrAddBox", TextBetrAddBox, &BuchSuchModell::BetrAddKlick);
 
-  const auto knopf = [this](const char* name, TextId text, const std::function<void()>& befehl) {
-    auto* k = new QPushButton(Q(modell_.Text(text)), this);
-    k->setObjectName(QString::fromUtf8(name));
-    k->setAutoDefault(false);
+  auto* knoepfe = new KnopfReihe(this, Qt::Vertical);
+  const auto knopf = [this, knoepfe](const char* name, TextId text, const std::function<void()>& befehl) {
+    auto* k = knoepfe->Knopf(name, Q(modell_.Text(text)));
     connect(k, &QPushButton::clicked, this, [this, befehl] { Ausfuehren(befehl); });
     return k;
   };
   start_ = knopf("StartButton", TextStartButton, [this] { modell_.Start(); });
   aendern_ = knopf("Aendern", TextSuchAendern, [this] { modell_.Aendern(); });
   kopieren_ = knopf("Kopieren", TextSuchKopieren, [this] { modell_.Kopieren(); });
-  auto* hilfe = knopf("Hilfe", TextHilfe, [this] { modell_.Hilfe(); });
-  auto* zurueck = knopf("Zurück", TextSchliessen, [this] { modell_.Schliessen(); });
+  knopf("Hilfe", TextHilfe, [this] { modell_.Hilfe(); });
+  knopf("Zurück", TextSchliessen, [this] { modell_.Schliessen(); });
 
   grid_ = new RasterAnsicht(this);
   grid_->Binden(&modell_.Treffer());
@@ -143,8 +136,6 @@ BuchSuchForm::BuchSuchForm(Programm& programm, Buchhaltung& buchhaltung, QWidget
   felder->addWidget(grossKlein_, 4, 0, 1, 4);
   felder->addWidget(betrAdd_, 5, 0, 1, 4);
   felder->setRowStretch(6, 1);
-  auto* knoepfe = new QVBoxLayout;
-  for (QPushButton* k : {start_, aendern_, kopieren_, hilfe, zurueck}) knoepfe->addWidget(k);
   knoepfe->addStretch();
   auto* oben = new QHBoxLayout;
   oben->addWidget(frame);
@@ -186,10 +177,10 @@ void BuchSuchForm::Anwenden() {
   }
   optionen_[SuchArtBeleg]->setVisible(modell_.BelegOptionSichtbar());
   optionen_[SuchArtOp]->setEnabled(modell_.OpOptionAktiv());
-  TextSetzen(buchungstext_, modell_.Buchungstext());
-  TextSetzen(betrag_, modell_.Betrag());
-  TextSetzen(von_, modell_.VonDatum());
-  TextSetzen(bis_, modell_.BisDatum());
+  FeldZeigen(buchungstext_, modell_.Buchungstext());
+  FeldZeigen(betrag_, modell_.Betrag());
+  FeldZeigen(von_, modell_.VonDatum());
+  FeldZeigen(bis_, modell_.BisDatum());
   for (QWidget* w : std::initializer_list<QWidget*>{vonLabel_, von_, bisLabel_, bis_})
     w->setVisible(modell_.DatumSichtbar());
   ganzWort_->setChecked(modell_.GanzeWoerter());
@@ -211,7 +202,7 @@ void BuchSuchForm::Anwenden() {
 void BuchSuchForm::HoeheAnwenden() {
   if (hoehe_ == modell_.FensterHoehe()) return;
   hoehe_ = modell_.FensterHoehe();
-  grid_->setFixedHeight(std::max(Pixel(this, modell_.RasterHoehe()), grid_->horizontalHeader()->height() * 2));
+  grid_->setFixedHeight(std::max(PixelHoehe(this, modell_.RasterHoehe()), grid_->horizontalHeader()->height() * 2));
   adjustSize();
   // Centred vertically on the screen as it grows.
   if (const QScreen* schirm = screen(); schirm && isVisible()) {

@@ -15,24 +15,18 @@
 #include <QVBoxLayout>
 
 #include "app/ui/MainMenu.h"
+#include "frame/ui/Eingabefeld.h"
 #include "frame/ui/HilfeTastenFilter.h"
+#include "frame/ui/KnopfReihe.h"
 #include "frame/ui/QtText.h"
+#include "frame/ui/Twips.h"
 #include "posting/MemoModell.h"
 #include "posting/ui/Memo_Form.h"
 #include "store/Sitzung.h"
 #include "views/ui/RasterAnsicht.h"
 
 namespace kalvio {
-namespace {
-
-int Pixel(const QWidget* w, int twips) { return twips * w->logicalDpiX() / 1440; }
-
-// Shows `text` unless the field shows it already (the cursor stays).
-void Zeigen(QLineEdit* feld, const std::string& text) {
-  if (feld->text() != Q(text)) feld->setText(Q(text));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 JournalForm::JournalForm(Programm& programm, Buchhaltung& buchhaltung, QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -77,19 +71,13 @@ JournalForm::JournalForm(Programm& programm, Buchhaltung& buchhaltung, QWidget* 
     edit = new QLineEdit(this);
     edit->setObjectName(name);
     edit->setMaxLength(steuerung == JournalSteuerung::VonKonto || steuerung == JournalSteuerung::BisKonto ? 6 : 5);
-    edit->setFixedWidth(Pixel(this, 900));
+    edit->setFixedWidth(PixelBreite(this, 900));
     edit->installEventFilter(this);
     bereich->addWidget(label, zeile, spalte);
     bereich->addWidget(edit, zeile, spalte + 1);
-    connect(edit, &QLineEdit::textEdited, this, [this, edit, steuerung](const QString& text) {
-      const int cursor = edit->cursorPosition();
-      const std::string gezeigt = modell_.Eingeben(steuerung, text.toStdString());
-      if (edit->text() != Q(gezeigt)) {
-        edit->setText(Q(gezeigt));
-        edit->setCursorPosition(std::min(cursor, static_cast<int>(gezeigt.size())));
-      }
-      Anwenden();
-    });
+    EingabeFiltern(
+        edit, [this, steuerung](const std::string& getippt) { return modell_.Eingeben(steuerung, getippt); },
+        [this] { Anwenden(); });
   };
   feld(vonNummerLabel_, modell_.Text(TextJournalVonNummer), "VonNummerLabel", vonNummer_, "VonNummerField", 0, 0,
        JournalSteuerung::VonNummer);
@@ -112,14 +100,8 @@ JournalForm::JournalForm(Programm& programm, Buchhaltung& buchhaltung, QWidget* 
   oben->addStretch();
   layout->addLayout(oben);
 
-  auto* knoepfe = new QHBoxLayout;
-  const auto knopf = [&](const std::string& text, const char* name) {
-    auto* k = new QPushButton(Q(text), this);
-    k->setObjectName(QString::fromUtf8(name));
-    k->setAutoDefault(false);
-    knoepfe->addWidget(k);
-    return k;
-  };
+  auto* knoepfe = new KnopfReihe(this);
+  const auto knopf = [&](const std::string& text, const char* name) { return knoepfe->Knopf(name, Q(text)); };
   kontenliste_ = knopf(modell_.Text(TextJournalKontenliste), "Kontenliste");
   ok_ = knopf("OK", "OKButton");
   aendern_ = knopf(modell_.Text(TextJournalAendern), "Aendern");
@@ -156,9 +138,9 @@ JournalForm::JournalForm(Programm& programm, Buchhaltung& buchhaltung, QWidget* 
   const QScreen* schirm = screen() ? screen() : QGuiApplication::primaryScreen();
   const QRect flaeche = schirm ? schirm->availableGeometry() : QRect(0, 0, 1024, 768);
   const QMargins rand = layout->contentsMargins();
-  const int spalten = grid_->SpaltenBreite() + Pixel(this, 450) + rand.left() + rand.right();
-  resize(std::min(std::max(Pixel(this, 9700), spalten), flaeche.width()),
-         std::max(Pixel(this, 3000), flaeche.height() - Pixel(this, 850)));
+  const int spalten = grid_->SpaltenBreite() + PixelBreite(this, 450) + rand.left() + rand.right();
+  resize(std::min(std::max(PixelBreite(this, 9700), spalten), flaeche.width()),
+         std::max(PixelHoehe(this, 3000), flaeche.height() - PixelHoehe(this, 850)));
   move(flaeche.center() - rect().center());
   Anwenden();
 }
@@ -200,8 +182,8 @@ void JournalForm::Anwenden() {
   nachKtoDatNr_->setChecked(ordnung == JournalOrdnung::NachKtoDatNr);
   const auto paar = [this](QLabel* vonLabel, QLineEdit* von, QLabel* bisLabel, QLineEdit* bis, bool sichtbar) {
     for (QWidget* w : std::initializer_list<QWidget*>{vonLabel, von, bisLabel, bis}) w->setVisible(sichtbar);
-    Zeigen(von, modell_.Feld(SteuerungVon(von)));
-    Zeigen(bis, modell_.Feld(SteuerungVon(bis)));
+    FeldZeigen(von, modell_.Feld(SteuerungVon(von)));
+    FeldZeigen(bis, modell_.Feld(SteuerungVon(bis)));
   };
   paar(vonNummerLabel_, vonNummer_, bisNummerLabel_, bisNummer_, modell_.NummernSichtbar());
   paar(vonDatumLabel_, vonDatum_, bisDatumLabel_, bisDatum_, modell_.DatenSichtbar());

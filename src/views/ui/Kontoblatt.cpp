@@ -9,16 +9,12 @@
 #include "app/ui/MainMenu.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/QtText.h"
+#include "frame/ui/Twips.h"
 #include "posting/ui/Memo_Form.h"
 #include "store/Sitzung.h"
 #include "views/ui/RasterAnsicht.h"
 
 namespace kalvio {
-namespace {
-
-int Pixel(const QWidget* w, int twips) { return twips * w->logicalDpiY() / 1440; }
-
-}  // namespace
 
 Kontoblatt::Kontoblatt(Programm& programm, Buchhaltung& buchhaltung, std::string caption, QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -66,7 +62,7 @@ Kontoblatt::Kontoblatt(Programm& programm, Buchhaltung& buchhaltung, std::string
   modell_.TextBreiteSetzen([this](std::string_view text) {
     const int pixel =
         grid_->fontMetrics().horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
-    return pixel * 1440 / std::max(1, grid_->logicalDpiX());
+    return TwipsBreite(grid_, pixel);
   });
   KontoblattHaken haken;
   haken.memoOeffnen = [this, &programm, &buchhaltung](MemoAufruf aufruf) {
@@ -87,8 +83,8 @@ void Kontoblatt::Groesse() {
   // The grid as wide as its columns and a scroll bar, the window as high as the screen allows.
   const QScreen* schirm = screen();
   const QRect frei = schirm ? schirm->availableGeometry() : QRect(0, 0, 1024, 768);
-  const int breite = grid_->SpaltenBreite() + Pixel(this, 450) + Pixel(this, 100);
-  const int hoehe = std::max(200, frei.height() - Pixel(this, 850));
+  const int breite = grid_->SpaltenBreite() + PixelBreite(this, 450) + PixelBreite(this, 100);
+  const int hoehe = std::max(200, frei.height() - PixelHoehe(this, 850));
   resize(std::min(breite, frei.width()), hoehe);
   setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), frei));
 }

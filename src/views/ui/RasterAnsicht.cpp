@@ -1,62 +1,34 @@
 #include "views/ui/RasterAnsicht.h"
 
-#include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <algorithm>
 
+#include "frame/ui/Twips.h"
+#include "frame/ui/ZeilenModell.h"
+
 namespace kalvio {
 
-class RasterModell : public QAbstractTableModel {
- public:
-  using QAbstractTableModel::QAbstractTableModel;
-
-  void Binden(const Raster* raster) {
-    beginResetModel();
-    raster_ = raster;
-    endResetModel();
-  }
-  void Neu() {
-    beginResetModel();
-    endResetModel();
-  }
-  int rowCount(const QModelIndex& eltern = {}) const override {
-    return eltern.isValid() || !raster_ ? 0 : raster_->Zeilen() - 1;
-  }
-  int columnCount(const QModelIndex& eltern = {}) const override {
-    return eltern.isValid() || !raster_ ? 0 : raster_->Spaltenzahl();
-  }
-  QVariant data(const QModelIndex& index, int rolle) const override {
-    if (!raster_ || !index.isValid()) return {};
-    if (rolle == Qt::DisplayRole) return QString::fromStdString(raster_->Zelle(index.row() + 1, index.column()));
-    if (rolle == Qt::TextAlignmentRole) {
-      const bool rechts =
-          raster_->Spalten()[static_cast<std::size_t>(index.column())].ausrichtung == Ausrichtung::Rechts;
-      return int((rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    }
-    return {};
-  }
-  QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle) const override {
-    if (!raster_ || richtung != Qt::Horizontal || abschnitt < 0 || abschnitt >= raster_->Spaltenzahl()) return {};
-    const RasterSpalte& spalte = raster_->Spalten()[static_cast<std::size_t>(abschnitt)];
-    if (rolle == Qt::DisplayRole) return QString::fromStdString(spalte.titel);
-    if (rolle == Qt::TextAlignmentRole)
-      return int((spalte.ausrichtung == Ausrichtung::Rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    return {};
-  }
-
- private:
-  const Raster* raster_ = nullptr;
-};
-
-namespace {
-
-int Pixel(const QWidget* w, int twips) { return twips * w->logicalDpiX() / 1440; }
-
-}  // namespace
-
-RasterAnsicht::RasterAnsicht(QWidget* eltern) : QTableView(eltern), modell_(new RasterModell(this)) {
+RasterAnsicht::RasterAnsicht(QWidget* eltern) : QTableView(eltern) {
+  // The core counts the header as row 0; the view's first row is the core's row 1.
+  // A column the grid no longer has (before the next Anwenden) reads as none.
+  const auto spalte = [this](int s) -> const RasterSpalte* {
+    return raster_ && s < raster_->Spaltenzahl() ? &raster_->Spalten()[static_cast<std::size_t>(s)] : nullptr;
+  };
+  const auto ausgerichtet = [spalte](int s) -> std::optional<Qt::Alignment> {
+    const RasterSpalte* sp = spalte(s);
+    if (!sp) return std::nullopt;
+    return (sp->ausrichtung == Ausrichtung::Rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+  };
+  modell_ = new ZeilenModell(
+      {.zeilen = [this] { return raster_ ? raster_->Zeilen() - 1 : 0; },
+       .spalten = [this] { return raster_ ? raster_->Spaltenzahl() : 0; },
+       .zelle = [this](int zeile, int s) { return raster_ ? raster_->Zelle(zeile + 1, s) : std::string(); },
+       .kopf = [spalte](int s) { return spalte(s) ? spalte(s)->titel : std::string(); },
+       .ausrichtung = ausgerichtet,
+       .kopfAusrichtung = ausgerichtet},
+      this);
   setModel(modell_);
   setObjectName("Grid1");
   setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -83,7 +55,7 @@ RasterAnsicht::RasterAnsicht(QWidget* eltern) : QTableView(eltern), modell_(new 
 
 void RasterAnsicht::Binden(const Raster* raster) {
   raster_ = raster;
-  modell_->Binden(raster);
+  modell_->Neu();
   stand_ = raster ? raster->Stand() : 0;
   Anwenden();
 }
@@ -95,7 +67,7 @@ void RasterAnsicht::Anwenden() {
     stand_ = raster_->Stand();
   }
   for (int s = 0; s < raster_->Spaltenzahl(); ++s)
-    setColumnWidth(s, Pixel(this, raster_->Spalten()[static_cast<std::size_t>(s)].breite));
+    setColumnWidth(s, PixelBreite(this, raster_->Spalten()[static_cast<std::size_t>(s)].breite));
   // The selection is the core's: the current row's selected columns.
   QItemSelectionModel* auswahl = selectionModel();
   auswahl->clearSelection();
@@ -116,7 +88,7 @@ void RasterAnsicht::Anwenden() {
 int RasterAnsicht::SpaltenBreite() const {
   int breite = 0;
   if (raster_)
-    for (const RasterSpalte& s : raster_->Spalten()) breite += Pixel(this, s.breite);
+    for (const RasterSpalte& s : raster_->Spalten()) breite += PixelBreite(this, s.breite);
   return breite;
 }
 

@@ -10,7 +10,7 @@
 
 namespace kalvio {
 
-class RasterModell;
+class ZeilenModell;
 
 class RasterAnsicht : public QTableView {
   Q_OBJECT
@@ -39,7 +39,7 @@ class RasterAnsicht : public QTableView {
 
  private:
   const Raster* raster_ = nullptr;
-  RasterModell* modell_ = nullptr;
+  ZeilenModell* modell_ = nullptr;
   std::uint64_t stand_ = ~std::uint64_t{0};
 };
 

@@ -78,9 +78,9 @@ class BuchSuchFormTest : public QObject {
   void textSearchClickAndChange() {
     Umgebung u;
     KleineBuchhaltung(u);
-    MainMenu hauptfenster(u.programm);
-    BuchenFormEintragen(hauptfenster, u.programm, u.sitzung);
-    BuchSuchFormEintragen(hauptfenster, u.programm, u.sitzung);
+    MainMenu hauptfenster(u.programm, u.sitzung);
+    BuchenFormEintragen(hauptfenster, u.programm, u.sitzung.Offene());
+    BuchSuchFormEintragen(hauptfenster, u.programm, u.sitzung.Offene());
     u.programm.ausgabe.suchAufrufer = AufruferMainMenu;
     bool geprueft = false;
     QTimer::singleShot(0, [&] {

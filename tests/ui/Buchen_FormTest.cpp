@@ -146,7 +146,7 @@ class Buchen_FormTest : public QObject {
     Umgebung u;
     Sitzung sitzung(u.programm);
     MieteVorbereiten(u, sitzung);
-    MainMenu hauptfenster(u.programm);
+    MainMenu hauptfenster(u.programm, sitzung);
     SitzungAnschliessen(hauptfenster, u.programm, sitzung);
     QVERIFY(u.programm.FensterZeigen({"Buchen_Form", false}));
     auto* fenster = hauptfenster.findChild<Buchen_Form*>("Buchen_Form");
@@ -171,7 +171,7 @@ class Buchen_FormTest : public QObject {
     Sitzung sitzung(u.programm);
     MieteVorbereiten(u, sitzung);
     QVERIFY(IndexAufbauen(sitzung.Offene(), u.ui, u.programm.Sprache()));
-    MainMenu hauptfenster(u.programm);
+    MainMenu hauptfenster(u.programm, sitzung);
     SitzungAnschliessen(hauptfenster, u.programm, sitzung);
     QVERIFY(u.programm.buchungBearbeiten);
     bool gesehen = false;

@@ -132,8 +132,8 @@ class CalculatorTest : public QObject {
   void openedByNameFromTheRegistry() {
     Umgebung u;
     Sitzung sitzung(u.programm);
-    MainMenu hauptfenster(u.programm);
-    CalculatorEintragen(hauptfenster, u.programm, sitzung);
+    MainMenu hauptfenster(u.programm, sitzung);
+    CalculatorEintragen(hauptfenster, u.programm, sitzung.Offene());
     Aufrufer buchen(u.programm, "Buchen_Form");
     buchen.betrag->setText("40");
     buchen.Aktivieren();

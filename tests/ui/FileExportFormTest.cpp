@@ -116,9 +116,9 @@ class FileExportFormTest : public QObject {
     Umgebung u(false);
     Sitzung sitzung(u.programm);
     QVERIFY(BuchhaltungOeffnen(u.programm, sitzung.Offene(), "FIRMA", std::nullopt, {}).Geoeffnet());
-    MainMenu hauptfenster(u.programm);
-    JournalFormEintragen(hauptfenster, u.programm, sitzung);
-    FileExportFormEintragen(hauptfenster, u.programm, sitzung);
+    MainMenu hauptfenster(u.programm, sitzung);
+    JournalFormEintragen(hauptfenster, u.programm, sitzung.Offene());
+    FileExportFormEintragen(hauptfenster, u.programm, sitzung.Offene());
     const std::filesystem::path ziel = u.dateien.dir.Pfad() / "import.txt";
     u.ui.ErwarteDateiSpeichern(ziel.string()).ErwarteMeldung("Die Daten wurden exportiert.");
     u.programm.ausgabe.ausgabeZiel = InTextdatei;

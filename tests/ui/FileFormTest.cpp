@@ -62,7 +62,7 @@ class FileFormTest : public QObject {
     u.dir.Schreiben("FIRMA.TRA", Buchung(67, 2, 9) + Buchung(70, 2, 9));
     u.dir.Schreiben("andere.kal", test::BeispielDatei());
     u.programm.dateiDialogBeimStart = true;
-    MainMenu fenster(u.programm);
+    MainMenu fenster(u.programm, u.sitzung);
     SitzungAnschliessen(fenster, u.programm, u.sitzung);
     fenster.show();
     QTRY_VERIFY(Liste(fenster));
@@ -109,7 +109,7 @@ class FileFormTest : public QObject {
   void einMisslungenesOeffnenLaesstDieListeStehen() {
     Umgebung u;
     u.dir.Schreiben("KAPUTT.kal", test::BeispielDatei().substr(0, 300));
-    MainMenu fenster(u.programm);
+    MainMenu fenster(u.programm, u.sitzung);
     SitzungAnschliessen(fenster, u.programm, u.sitzung);
     fenster.show();
     QVERIFY(QTest::qWaitForWindowActive(&fenster));
@@ -133,7 +133,7 @@ class FileFormTest : public QObject {
     Umgebung u;
     u.dir.Schreiben("GEHEIM.kal",
                     test::BeispielDatei(test::KopfMitPasswortZ(), test::KontenBlock(test::NamenMitPasswortZ())));
-    MainMenu fenster(u.programm);
+    MainMenu fenster(u.programm, u.sitzung);
     SitzungAnschliessen(fenster, u.programm, u.sitzung);
     QVERIFY(u.programm.Fenster().Eingetragen("MandantForm"));
     QVERIFY(u.programm.Fenster().Eingetragen("PassWDef_Form"));

@@ -51,9 +51,9 @@ class JournalFormTest : public QObject {
     Buchhaltung& b = u.sitzung.Offene();
     test::JournalLaden(b, u.ui, test::JournalBuchungen());
     b.buchhaltungsPfad = u.dir.Pfad() / "Firma";
-    MainMenu hauptfenster(u.programm);
-    BuchenFormEintragen(hauptfenster, u.programm, u.sitzung);
-    JournalFormEintragen(hauptfenster, u.programm, u.sitzung);
+    MainMenu hauptfenster(u.programm, u.sitzung);
+    BuchenFormEintragen(hauptfenster, u.programm, u.sitzung.Offene());
+    JournalFormEintragen(hauptfenster, u.programm, u.sitzung.Offene());
     bool geprueft = false;
     QTimer::singleShot(0, [&] {
       auto* fenster = qobject_cast<JournalForm*>(QApplication::activeModalWidget());

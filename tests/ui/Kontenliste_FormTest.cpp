@@ -30,13 +30,13 @@ class Kontenliste_FormTest : public QObject {
     FesteUhr uhr{Zeitpunkt{}};
     Programm programm{ui, uhr, Maschinenfakten{dir.Pfad(), dir.Pfad(), {".", "dd.MM.yy", ".", "'"}, 1.0f}};
     Sitzung sitzung{programm};
-    MainMenu fenster{programm};
+    MainMenu fenster{programm, sitzung};
     test::KontenlisteProtokoll protokoll;
     std::vector<KontoUebergabe>& uebergaben = protokoll.uebergaben;
     std::vector<std::string>& zurueck = protokoll.zurueck;
     Umgebung() {
       sitzung.Offene().konten = test::KontenlisteBeispiel();
-      KontenlisteFormEintragen(fenster, programm, sitzung);
+      KontenlisteFormEintragen(fenster, programm, sitzung.Offene());
     }
     ~Umgebung() { QCOMPARE(QString::fromStdString(ui.Probleme()), QString()); }
     void Empfaenger(const std::string& ziel, KontenlisteFolge wahl, KontenlisteFolge ende) {

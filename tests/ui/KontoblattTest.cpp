@@ -96,8 +96,8 @@ class KontoblattTest : public QObject {
   void aPostingChangedFromTheSheetShowsAfterTheRebuild() {
     Umgebung u;
     Buchhaltung& b = u.sitzung.Offene();
-    MainMenu hauptfenster(u.programm);
-    BuchenFormEintragen(hauptfenster, u.programm, u.sitzung);
+    MainMenu hauptfenster(u.programm, u.sitzung);
+    BuchenFormEintragen(hauptfenster, u.programm, u.sitzung.Offene());
     u.programm.ansicht.ansichtKonto = b.konten.KontoSuchen(demo::konto::Bank);
     u.programm.ausgabe.berichtSchluessel = "GANZ";
     Kontoblatt blatt(u.programm, b, KontoblattTitel(u.programm, b));
@@ -137,9 +137,9 @@ class KontoblattTest : public QObject {
 
   void dialogAndSheetOpenedByNameFromTheMainWindow() {
     Umgebung u;
-    MainMenu hauptfenster(u.programm);
-    AnschKontoFormEintragen(hauptfenster, u.programm, u.sitzung);
-    KontoblattEintragen(hauptfenster, u.programm, u.sitzung);
+    MainMenu hauptfenster(u.programm, u.sitzung);
+    AnschKontoFormEintragen(hauptfenster, u.programm, u.sitzung.Offene());
+    KontoblattEintragen(hauptfenster, u.programm, u.sitzung.Offene());
     QString titel;
     QTimer::singleShot(0, [&] {
       QWidget* dialog = QApplication::activeModalWidget();

@@ -52,8 +52,8 @@ class KtoblattMode_FormTest : public QObject {
   void openedByNameForTheOpenAccounting() {
     Umgebung u;
     Sitzung sitzung(u.programm);
-    MainMenu hauptfenster(u.programm);
-    KtoblattModeFormEintragen(hauptfenster, u.programm, sitzung);
+    MainMenu hauptfenster(u.programm, sitzung);
+    KtoblattModeFormEintragen(hauptfenster, u.programm, sitzung.Offene());
     QTimer::singleShot(0, [] {
       QWidget* fenster = QApplication::activeModalWidget();
       if (!fenster || fenster->objectName() != "KtoblattMode_Form") return;

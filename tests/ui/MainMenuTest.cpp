@@ -14,6 +14,7 @@
 #include "app/MenueBaum.h"
 #include "app/ui/MainMenu.h"
 #include "frame/ui/HilfeTastenFilter.h"
+#include "support/ScheinBuchhaltung.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"
 
@@ -27,18 +28,19 @@ class MainMenuTest : public QObject {
     test::SkriptOberflaeche ui;
     FesteUhr uhr{Zeitpunkt{}};
     Programm programm{ui, uhr, Maschinenfakten{dir.Pfad(), dir.Pfad(), {}, 1.0f}};
-    ~Umgebung() { QCOMPARE(QString::fromStdString(ui.Probleme()), QString()); }
+    Sitzung sitzung{programm};
   };
+
+  // Every dialog the script expected came, and no other: each test ends
+  // with it.
+  static void DialogeWieErwartet(const Umgebung& u) { QCOMPARE(QString::fromStdString(u.ui.Probleme()), QString()); }
 
   static QString Name(std::string_view name) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
   }
 
-  static void MitBuchungen(MainMenu& fenster) {
-    fenster.Modell().stand.buchhaltungsPfad = "demo";
-    fenster.Modell().stand.anzahlBuchungen = 1234;
-    fenster.Modell().stand.anzahlEintraege = 2468;
-    fenster.Modell().stand.erfolgsGrenzen = {40, 60, 61, 80};
+  static void MitBuchungen(MainMenu& fenster, Umgebung& u) {
+    test::AlsOffenSetzen(u.sitzung.Offene(), 1234);
     fenster.MenueAktualisieren();
   }
 
@@ -68,7 +70,7 @@ class MainMenuTest : public QObject {
   void jederEintragUndKnopfTraegtSeinenNamenUndText() {
     Umgebung u;
     {
-      MainMenu fenster(u.programm);
+      MainMenu fenster(u.programm, u.sitzung);
       TexteVergleichen(fenster, u.programm);
       QCOMPARE(fenster.findChild<QMenu*>("Datei")->title(), QString("&Datei"));
       QCOMPARE(fenster.findChild<QAction*>("Buchen")->text(), QString("&Buchen"));
@@ -92,17 +94,18 @@ class MainMenuTest : public QObject {
     }
     // The window's own registrations go with it.
     QVERIFY(!u.programm.Fenster().Eingetragen("StartOptForm"));
+    DialogeWieErwartet(u);
   }
 
   void knoepfeStatuszeileUndTitelFolgenDerBuchhaltung() {
     Umgebung u;
-    MainMenu fenster(u.programm);
+    MainMenu fenster(u.programm, u.sitzung);
     auto knopf = [&fenster](int i) { return fenster.findChild<QToolButton*>(QString("Command1_%1").arg(i)); };
     for (int i = 0; i < AnzahlKnoepfe; ++i) QCOMPARE(knopf(i)->isHidden(), !(i == 0 || i >= 8 || i == 6));
     QVERIFY(!fenster.findChild<QAction*>("Buchen")->isEnabled());
     QCOMPARE(fenster.windowTitle(), QString());
 
-    MitBuchungen(fenster);
+    MitBuchungen(fenster, u);
     for (int i = 0; i < AnzahlKnoepfe; ++i) QVERIFY(!knopf(i)->isHidden());
     QVERIFY(fenster.findChild<QAction*>("Buchen")->isEnabled());
     QCOMPARE(fenster.windowTitle(), QString("DEMO"));
@@ -123,15 +126,16 @@ class MainMenuTest : public QObject {
     fenster.findChild<QAction*>("Optionen_BetrDarst_DreiDez")->trigger();
     QVERIFY(fenster.findChild<QAction*>("Optionen_BetrDarst_DreiDez")->isChecked());
     QVERIFY(!fenster.findChild<QAction*>("Optionen_BetrDarst_ZweiDez")->isChecked());
-    QVERIFY(fenster.Modell().stand.strukturGeaendert);
+    QVERIFY(u.sitzung.Offene().strukturGeaendert);
+    DialogeWieErwartet(u);
   }
 
   void daBuchungsfensterSperrtMenuesUndLeisteNichtDieArbeitsflaeche() {
     Umgebung u;
-    MainMenu fenster(u.programm);
+    MainMenu fenster(u.programm, u.sitzung);
     fenster.FensterEintragen("Buchen_Form", [](QWidget* e) { return new QLineEdit(e); });
     fenster.FensterEintragen("Kontenliste_Form", [](QWidget* e) { return new QLabel(e); });
-    MitBuchungen(fenster);
+    MitBuchungen(fenster, u);
     fenster.show();
     auto* leiste = fenster.findChild<QWidget*>("Toolbar");
     QTest::mouseClick(fenster.findChild<QToolButton*>("Command1_2"), Qt::LeftButton);
@@ -154,26 +158,28 @@ class MainMenuTest : public QObject {
     fenster.SpracheWaehlen(SprachNrEnglisch);
     QVERIFY(buchen->isHidden());
     QVERIFY(fenster.menuBar()->isEnabled());
+    DialogeWieErwartet(u);
   }
 
   void einFehlendesFensterGibtEinenHinweis() {
     Umgebung u;
-    MainMenu fenster(u.programm);
+    MainMenu fenster(u.programm, u.sitzung);
     u.ui.ErwarteMeldung("Jahresübersicht anschauen\n\nDiese Funktion ist in dieser Version noch nicht verfügbar.");
     QTest::mouseClick(fenster.findChild<QToolButton*>("Command1_6"), Qt::LeftButton);
+    DialogeWieErwartet(u);
   }
 
   void schliessenFragtUndNurOkBeendet() {
     Umgebung u;
-    MainMenu fenster(u.programm);
+    MainMenu fenster(u.programm, u.sitzung);
     std::vector<std::string> ablauf;
     fenster.Modell().haken.strukturSchreiben = [&] {
       ablauf.push_back("schreiben");
       return true;
     };
     fenster.Modell().haken.beenden = [&] { ablauf.push_back("ende"); };
-    MitBuchungen(fenster);
-    fenster.Modell().stand.strukturGeaendert = true;
+    MitBuchungen(fenster, u);
+    u.sitzung.Offene().strukturGeaendert = true;
     fenster.show();
 
     u.ui.ErwarteMeldung("Kalvio beenden?", Antwort::Abbrechen);
@@ -184,11 +190,12 @@ class MainMenuTest : public QObject {
     u.ui.ErwarteMeldung("Kalvio beenden?", Antwort::Ok);
     QVERIFY(fenster.close());
     QCOMPARE(ablauf, (std::vector<std::string>{"schreiben", "ende"}));
+    DialogeWieErwartet(u);
   }
 
   void f4EinesEingabefeldsGehtAnDieHilfetastenNichtAnDasMenue() {
     Umgebung u;
-    MainMenu fenster(u.programm);
+    MainMenu fenster(u.programm, u.sitzung);
     int rechner = 0;
     u.programm.Fenster().Eintragen("Calculator", {[&](const FensterAufruf&) { ++rechner; }, {}, {}});
     QPointer<QLineEdit> feld;
@@ -199,7 +206,7 @@ class MainMenuTest : public QObject {
       HilfeTastenFilter::Installieren(feld, u.programm, 17);
       return feld.data();
     });
-    MitBuchungen(fenster);
+    MitBuchungen(fenster, u);
     fenster.show();
     QVERIFY(QTest::qWaitForWindowActive(&fenster));
     u.programm.FensterZeigen({"PassWDef_Form", false});
@@ -215,6 +222,7 @@ class MainMenuTest : public QObject {
     QTest::keyClick(fenster.menuBar(), Qt::Key_F4);
     QCOMPARE(rechner, 1);
     QCOMPARE(u.programm.ausgabe.aufrufer, std::string("MainMenu"));
+    DialogeWieErwartet(u);
   }
 };
 

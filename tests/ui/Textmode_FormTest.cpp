@@ -65,8 +65,8 @@ class Textmode_FormTest : public QObject {
   void openedByNameForTheOpenAccounting() {
     Umgebung u;
     Sitzung sitzung(u.programm);
-    MainMenu hauptfenster(u.programm);
-    TextmodeFormEintragen(hauptfenster, u.programm, sitzung);
+    MainMenu hauptfenster(u.programm, sitzung);
+    TextmodeFormEintragen(hauptfenster, u.programm, sitzung.Offene());
     QTimer::singleShot(0, [] {
       QWidget* fenster = QApplication::activeModalWidget();
       if (!fenster || fenster->objectName() != "Textmode_Form") return;

@@ -98,7 +98,7 @@ class frmPathTest : public QObject {
 
   void theMainWindowOpensItModallyAtTheLastTarget() {
     Umgebung u;
-    MainMenu hauptfenster(u.programm);
+    MainMenu hauptfenster(u.programm, u.sitzung);
     FrmPathEintragen(hauptfenster, u.programm, u.sitzung);
     const QString ziel = QString::fromStdString(u.ziel.Pfad().string());
     QStringList gesehen;

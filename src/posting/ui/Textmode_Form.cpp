@@ -8,10 +8,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
+#include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/QtText.h"
-#include "store/Sitzung.h"
 
 namespace kalvio {
 
@@ -90,9 +90,9 @@ void Textmode_Form::keyPressEvent(QKeyEvent* ereignis) {
   QDialog::keyPressEvent(ereignis);
 }
 
-void TextmodeFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung) {
-  hauptfenster.FensterEintragen("Textmode_Form", [&programm, &sitzung](QWidget* eltern) {
-    return new Textmode_Form(programm, sitzung.Offene(), eltern);
+void TextmodeFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung) {
+  wirt.FensterEintragen(fensternamen::Textmode_Form, [&programm, &buchhaltung](QWidget* eltern) {
+    return new Textmode_Form(programm, buchhaltung, eltern);
   });
 }
 

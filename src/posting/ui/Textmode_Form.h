@@ -12,8 +12,7 @@ class QRadioButton;
 
 namespace kalvio {
 
-class MainMenu;
-class Sitzung;
+class FensterWirt;
 
 class Textmode_Form : public QDialog {
   Q_OBJECT
@@ -33,6 +32,6 @@ class Textmode_Form : public QDialog {
 
 // Registers the window as "Textmode_Form" for the session's open accounting
 // (menu entry Optionen_Buchungsformular).
-void TextmodeFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung);
+void TextmodeFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung);
 
 }  // namespace kalvio

@@ -8,9 +8,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
+#include "frame/ui/FensterWirt.h"
 #include "frame/ui/QtText.h"
-#include "store/Sitzung.h"
 
 namespace kalvio {
 
@@ -84,9 +84,9 @@ void KtoblattMode_Form::keyPressEvent(QKeyEvent* ereignis) {
   QDialog::keyPressEvent(ereignis);
 }
 
-void KtoblattModeFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung) {
-  hauptfenster.FensterEintragen("KtoblattMode_Form", [&programm, &sitzung](QWidget* eltern) {
-    return new KtoblattMode_Form(programm, sitzung.Offene(), eltern);
+void KtoblattModeFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung) {
+  wirt.FensterEintragen(fensternamen::KtoblattMode_Form, [&programm, &buchhaltung](QWidget* eltern) {
+    return new KtoblattMode_Form(programm, buchhaltung, eltern);
   });
 }
 

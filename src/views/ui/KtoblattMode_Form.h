@@ -12,8 +12,7 @@ class QRadioButton;
 
 namespace kalvio {
 
-class MainMenu;
-class Sitzung;
+class FensterWirt;
 
 class KtoblattMode_Form : public QDialog {
   Q_OBJECT
@@ -33,6 +32,6 @@ class KtoblattMode_Form : public QDialog {
 
 // Registers the window as "KtoblattMode_Form" for the session's open
 // accounting (menu entry Optionen_Kontoblatt).
-void KtoblattModeFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung);
+void KtoblattModeFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung);
 
 }  // namespace kalvio

@@ -9,6 +9,7 @@
 #include "app/MenueBaum.h"
 #include "base/Betraege.h"
 #include "base/Fortschritt.h"
+#include "frame/Fensternamen.h"
 #include "support/ScheinBuchhaltung.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"
@@ -271,7 +272,7 @@ TEST_F(MainMenuModellTest, AWindowThatIsNotThereYetGivesOneClearNoteAndLeavesNoT
   ui.ErwarteMeldung("Datei > Datenimport > Aus einer mit UBS Pay erzeugten CSV-Datei");
   modell.Eintrag("Datei_Import_UBSPay");
   ui.ErwarteMeldung("Rechner");  // F4 from an entry field: the same registry
-  programm.FensterZeigen({"Calculator", true}, "Rechner");
+  programm.FensterZeigen({fensternamen::Calculator, true}, "Rechner");
 }
 
 TEST_F(MainMenuModellTest, MenusAndToolbarAreOffWhileThePostingWindowIsOpen) {

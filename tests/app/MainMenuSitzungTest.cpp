@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MainMenuModell.h"
+#include "frame/Fensternamen.h"
 #include "support/RohSatz.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/StrukturBeispiel.h"
@@ -65,7 +66,7 @@ TEST_F(MainMenuSitzungTest, TheMainWindowShowsAndSavesTheOpenAccounting) {
 TEST_F(MainMenuSitzungTest, ANewAccountingFromTheMenuForgetsTheOpenOne) {
   ASSERT_TRUE(sitzung.Oeffnen("FIRMA", std::nullopt).Geoeffnet());
   bool periode = false;
-  programm.Fenster().Eintragen("Buchperiode_Form", {[&](const FensterAufruf&) { periode = true; }, {}, {}});
+  programm.Fenster().Eintragen(fensternamen::Buchperiode_Form, {[&](const FensterAufruf&) { periode = true; }, {}, {}});
   hauptfenster.Eintrag("Datei_Neu");
   EXPECT_TRUE(periode);
   EXPECT_FALSE(sitzung.Offen());

@@ -11,6 +11,7 @@
 #include "ui/QtTestLauf.h"
 
 #include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
 #include "ledger/IndexAufbauen.h"
 #include "ledger/IndexSortieren.h"
 #include "platform/Windows1252.h"
@@ -138,7 +139,7 @@ class BuchSuchFormTest : public QObject {
       QTest::keyClick(betrag, Qt::Key_Escape);
       geprueft = true;
     });
-    QVERIFY(u.programm.FensterZeigen({"BuchSuchForm", true}));
+    QVERIFY(u.programm.FensterZeigen({fensternamen::BuchSuchForm, true}));
     QVERIFY(geprueft);
     QVERIFY(!u.sitzung.Offene().buchungsIndex.indexUnsortiert);
     QCOMPARE(u.programm.ansicht.gesuchteBuchung, 0);

@@ -11,6 +11,7 @@
 
 #include "app/ui/MainMenu.h"
 #include "app/ui/SitzungsAnschluss.h"
+#include "frame/Fensternamen.h"
 #include "ledger/IndexAufbauen.h"
 #include "posting/BuchenBeispiel.h"
 #include "posting/ui/Buchen_Form.h"
@@ -148,7 +149,7 @@ class Buchen_FormTest : public QObject {
     MieteVorbereiten(u, sitzung);
     MainMenu hauptfenster(u.programm, sitzung);
     SitzungAnschliessen(hauptfenster, u.programm, sitzung);
-    QVERIFY(u.programm.FensterZeigen({"Buchen_Form", false}));
+    QVERIFY(u.programm.FensterZeigen({fensternamen::Buchen_Form, false}));
     auto* fenster = hauptfenster.findChild<Buchen_Form*>("Buchen_Form");
     QVERIFY(fenster != nullptr);
     fenster->Modell().FremdOeffnen(1, false, "Journal");

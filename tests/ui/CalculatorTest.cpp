@@ -7,6 +7,7 @@
 #include "ui/QtTestLauf.h"
 
 #include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "posting/ui/Calculator.h"
 #include "store/Sitzung.h"
@@ -145,7 +146,7 @@ class CalculatorTest : public QObject {
       QTest::keyClicks(Kind<QPushButton>(*rechner, "Operator_4"), "+2=");
       QTest::mouseClick(Kind<QPushButton>(*rechner, "TakeOver"), Qt::LeftButton);
     });
-    QVERIFY(u.programm.FensterZeigen({"Calculator", true}));
+    QVERIFY(u.programm.FensterZeigen({fensternamen::Calculator, true}));
     QCOMPARE(titel, QString("Calculator"));
     QCOMPARE(buchen.betrag->text(), QString("42,00"));
   }

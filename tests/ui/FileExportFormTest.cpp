@@ -9,6 +9,7 @@
 #include "ui/QtTestLauf.h"
 
 #include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
 #include "ledger/Buchhaltung.h"
 #include "output/ExportBeispiel.h"
 #include "output/ui/FileExportForm.h"
@@ -138,7 +139,7 @@ class FileExportFormTest : public QObject {
         dialog->reject();
       }
     });
-    QVERIFY(u.programm.FensterZeigen({"JournalForm", true}));
+    QVERIFY(u.programm.FensterZeigen({fensternamen::JournalForm, true}));
     QVERIFY(!offenGeblieben);
     QVERIFY(DateiLesen(ziel).value_or("").starts_with(" 1 \t 5000 \t1000\t2800\tEinlage\r\n"));
     QVERIFY(sitzung.Offene().buchungsIndex.indexUnsortiert);

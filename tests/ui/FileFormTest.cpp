@@ -15,6 +15,7 @@
 #include "app/ui/MainMenu.h"
 #include "app/ui/SitzungsAnschluss.h"
 #include "files/LetzteDatei.h"
+#include "frame/Fensternamen.h"
 #include "store/Sitzung.h"
 #include "store/ui/FileForm.h"
 #include "support/RohSatz.h"
@@ -114,7 +115,7 @@ class FileFormTest : public QObject {
     fenster.show();
     QVERIFY(QTest::qWaitForWindowActive(&fenster));
     QVERIFY(!fenster.StatusLabel()->text().isEmpty());
-    u.programm.FensterZeigen({"FileForm", false});
+    u.programm.FensterZeigen({fensternamen::FileForm, false});
     QVERIFY(Liste(fenster));
     QTRY_VERIFY(fenster.StatusLabel()->text().isEmpty());
     auto* fileList = Liste(fenster)->findChild<QListWidget*>("FileList");
@@ -135,10 +136,10 @@ class FileFormTest : public QObject {
                     test::BeispielDatei(test::KopfMitPasswortZ(), test::KontenBlock(test::NamenMitPasswortZ())));
     MainMenu fenster(u.programm, u.sitzung);
     SitzungAnschliessen(fenster, u.programm, u.sitzung);
-    QVERIFY(u.programm.Fenster().Eingetragen("MandantForm"));
-    QVERIFY(u.programm.Fenster().Eingetragen("PassWDef_Form"));
+    QVERIFY(u.programm.Fenster().Eingetragen(fensternamen::MandantForm));
+    QVERIFY(u.programm.Fenster().Eingetragen(fensternamen::PassWDef_Form));
     fenster.show();
-    u.programm.FensterZeigen({"FileForm", false});
+    u.programm.FensterZeigen({fensternamen::FileForm, false});
     auto* fileList = Liste(fenster)->findChild<QListWidget*>("FileList");
     QTest::mouseClick(fileList->viewport(), Qt::LeftButton, {}, fileList->visualItemRect(fileList->item(0)).center());
 

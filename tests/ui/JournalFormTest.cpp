@@ -9,6 +9,7 @@
 #include "ui/QtTestLauf.h"
 
 #include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
 #include "posting/ui/Buchen_Form.h"
 #include "store/BuchhaltungOeffnen.h"
 #include "store/DemoBuchhaltung.h"
@@ -113,7 +114,7 @@ class JournalFormTest : public QObject {
       QTest::keyClick(grid, Qt::Key_Escape);
       geprueft = true;
     });
-    QVERIFY(u.programm.FensterZeigen({"JournalForm", true}));
+    QVERIFY(u.programm.FensterZeigen({fensternamen::JournalForm, true}));
     QVERIFY(geprueft);
     QVERIFY(b.buchungsIndex.indexUnsortiert);
     QCOMPARE(u.programm.ausgabe.berichtSchluessel, std::string());

@@ -7,6 +7,7 @@
 #include "ui/QtTestLauf.h"
 
 #include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
 #include "posting/ui/Buchen_Form.h"
 #include "store/BuchhaltungOeffnen.h"
 #include "store/DemoBuchhaltung.h"
@@ -147,9 +148,9 @@ class KontoblattTest : public QObject {
       titel = dialog->windowTitle();
       QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    QVERIFY(u.programm.FensterZeigen({"Ansch_Konto_Form", true}));
+    QVERIFY(u.programm.FensterZeigen({fensternamen::Ansch_Konto_Form, true}));
     QCOMPARE(titel, QString("Anschauen Kontoblatt"));
-    QVERIFY(u.programm.Fenster().Eingetragen("Kontoblatt"));
+    QVERIFY(u.programm.Fenster().Eingetragen(fensternamen::Kontoblatt));
   }
 };
 

@@ -6,6 +6,7 @@
 #include "ui/QtTestLauf.h"
 
 #include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
 #include "store/Sitzung.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/Steuerelement.h"
@@ -60,7 +61,7 @@ class KtoblattMode_FormTest : public QObject {
       QTest::mouseClick(Kind<QRadioButton>(fenster, "Option2"), Qt::LeftButton);
       QTest::keyClick(fenster, Qt::Key_Escape);
     });
-    QVERIFY(u.programm.FensterZeigen({"KtoblattMode_Form", true}));
+    QVERIFY(u.programm.FensterZeigen({fensternamen::KtoblattMode_Form, true}));
     QCOMPARE(sitzung.Offene().hinweisNeuberechnung, 1);
   }
 };

@@ -13,6 +13,7 @@
 
 #include "app/MenueBaum.h"
 #include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "support/ScheinBuchhaltung.h"
 #include "support/SkriptOberflaeche.h"
@@ -90,10 +91,10 @@ class MainMenuTest : public QObject {
       QCOMPARE(fenster.findChild<QToolButton*>("Command1_10")->toolTip(), QString("Exit from program"));
       QVERIFY(fenster.findChild<QAction*>("Optionen_Sprache_Englisch")->isChecked());
       QVERIFY(!fenster.findChild<QAction*>("Optionen_Sprache_Deutsch")->isChecked());
-      QVERIFY(u.programm.Fenster().Eingetragen("StartOptForm"));
+      QVERIFY(u.programm.Fenster().Eingetragen(fensternamen::StartOptForm));
     }
     // The window's own registrations go with it.
-    QVERIFY(!u.programm.Fenster().Eingetragen("StartOptForm"));
+    QVERIFY(!u.programm.Fenster().Eingetragen(fensternamen::StartOptForm));
     DialogeWieErwartet(u);
   }
 
@@ -133,8 +134,8 @@ class MainMenuTest : public QObject {
   void daBuchungsfensterSperrtMenuesUndLeisteNichtDieArbeitsflaeche() {
     Umgebung u;
     MainMenu fenster(u.programm, u.sitzung);
-    fenster.FensterEintragen("Buchen_Form", [](QWidget* e) { return new QLineEdit(e); });
-    fenster.FensterEintragen("Kontenliste_Form", [](QWidget* e) { return new QLabel(e); });
+    fenster.FensterEintragen(fensternamen::Buchen_Form, [](QWidget* e) { return new QLineEdit(e); });
+    fenster.FensterEintragen(fensternamen::Kontenliste_Form, [](QWidget* e) { return new QLabel(e); });
     MitBuchungen(fenster, u);
     fenster.show();
     auto* leiste = fenster.findChild<QWidget*>("Toolbar");
@@ -197,11 +198,11 @@ class MainMenuTest : public QObject {
     Umgebung u;
     MainMenu fenster(u.programm, u.sitzung);
     int rechner = 0;
-    u.programm.Fenster().Eintragen("Calculator", {[&](const FensterAufruf&) { ++rechner; }, {}, {}});
+    u.programm.Fenster().Eintragen(fensternamen::Calculator, {[&](const FensterAufruf&) { ++rechner; }, {}, {}});
     QPointer<QLineEdit> feld;
     // An entry window beside the main window's menus (not the posting
     // window, which turns them off).
-    fenster.FensterEintragen("PassWDef_Form", [&](QWidget* e) {
+    fenster.FensterEintragen(fensternamen::PassWDef_Form, [&](QWidget* e) {
       feld = new QLineEdit(e);
       HilfeTastenFilter::Installieren(feld, u.programm, 17);
       return feld.data();
@@ -209,7 +210,7 @@ class MainMenuTest : public QObject {
     MitBuchungen(fenster, u);
     fenster.show();
     QVERIFY(QTest::qWaitForWindowActive(&fenster));
-    u.programm.FensterZeigen({"PassWDef_Form", false});
+    u.programm.FensterZeigen({fensternamen::PassWDef_Form, false});
     QVERIFY(fenster.findChild<QAction*>("Optionen_Taschenrechner")->isEnabled());
     feld->setFocus();
     QTest::keyClick(feld, Qt::Key_F4);

@@ -6,6 +6,7 @@
 #include "ui/QtTestLauf.h"
 
 #include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
 #include "posting/ui/Textmode_Form.h"
 #include "store/Sitzung.h"
 #include "support/SkriptOberflaeche.h"
@@ -73,7 +74,7 @@ class Textmode_FormTest : public QObject {
       QTest::mouseClick(Option(*fenster, 2), Qt::LeftButton);
       QTest::mouseClick(fenster->findChild<QPushButton*>("OK"), Qt::LeftButton);
     });
-    QVERIFY(u.programm.FensterZeigen({"Textmode_Form", true}));
+    QVERIFY(u.programm.FensterZeigen({fensternamen::Textmode_Form, true}));
     QCOMPARE(sitzung.Offene().ueberschreibModus, 1);
   }
 };

@@ -5,6 +5,7 @@
 
 #include "accounts/KontenplanRegeln.h"
 #include "base/Meldungen.h"
+#include "frame/Fensternamen.h"
 #include "frame/Programm.h"
 
 namespace kalvio {
@@ -25,7 +26,7 @@ void KontenplanAbschliessen(Programm& programm, KontenTabelle& konten) {
     warnen(texte.LadeText(TextStufeNichtInAllen1) + nummer + texte.LadeText(TextStufeNichtInAllen2) + nummer +
            texte.LadeText(TextStufeNichtInAllen3));
   }
-  programm.Fenster().Schliessen("Kontenliste_Form");
+  programm.Fenster().Schliessen(fensternamen::Kontenliste_Form);
   if (werte.startKapitalIndex == 0) warnen(texte.LadeText(TextKeinStartkapitalkonto));
   if (werte.sammelKontoIndex == 0) warnen(texte.LadeText(TextKeinSammelkonto));
 }

@@ -1,7 +1,10 @@
 #include "app/MainMenuModell.h"
 
 #include "app/MenueBaum.h"
+#include "base/Grenzen.h"
 #include "base/Meldungen.h"
+#include "frame/Fensternamen.h"
+#include "ledger/IndexSortieren.h"
 #include "platform/Dateien.h"
 
 namespace kalvio {
@@ -65,7 +68,18 @@ std::string Grossbuchstaben(std::string_view text) {
 
 }  // namespace
 
-MainMenuModell::MainMenuModell(Programm& programm) : programm_(programm) { MenueAktualisieren(); }
+MainMenuModell::MainMenuModell(Programm& programm, Sitzung& sitzung) : programm_(programm), sitzung_(sitzung) {
+  haken.strukturSchreiben = [this] { return sitzung_.Offene().StrukturSchreiben(programm_); };
+  haken.indexPruefen = [this] { IndexPruefen(sitzung_.Offene(), programm_.Ui(), programm_.Sprache()); };
+  haken.buchhaltungLeeren = [this] { sitzung_.BuchhaltungLeeren(); };
+  haken.dateienSchliessen = [this] {
+    Buchhaltung& b = sitzung_.Offene();
+    if (b.buchungsdatei) b.buchungsdatei->Sichern(programm_.Ui(), programm_.Sprache());
+    b.buchungsdatei.reset();
+    b.StrukturFreigeben();
+  };
+  MenueAktualisieren();
+}
 
 const EintragsZustand& MainMenuModell::Zustand(std::string_view name) const {
   static const EintragsZustand kKeiner{{}, false, false, false};
@@ -73,14 +87,10 @@ const EintragsZustand& MainMenuModell::Zustand(std::string_view name) const {
   return it == bild_.eintraege.end() ? kKeiner : it->second;
 }
 
-void MainMenuModell::StandLesen() {
-  if (haken.standLesen) haken.standLesen(stand);
-}
-
 void MainMenuModell::MenueAktualisieren() {
-  StandLesen();
+  const Buchhaltung& b = sitzung_.Offene();
   // The posting window keeps the menus off while it is open.
-  bild_.menuesAktiv = !programm_.Fenster().Offen("Buchen_Form");
+  bild_.menuesAktiv = !programm_.Fenster().Offen(fensternamen::Buchen_Form);
 
   for (const MenueEintrag& eintrag : MenueBaum()) {
     if (eintrag.art == EintragsArt::Trennlinie) continue;
@@ -96,8 +106,8 @@ void MainMenuModell::MenueAktualisieren() {
 
   bild_.knopfSichtbar.fill(false);
   for (int i : kImmerSichtbar) bild_.knopfSichtbar[i] = true;
-  const bool offen = !stand.buchhaltungsPfad.empty();
-  const bool mitBuchungen = offen && stand.anzahlEintraege > 0;
+  const bool offen = sitzung_.Offen();
+  const bool mitBuchungen = offen && b.buchungsIndex.AnzahlEintraege() > 0;
   for (const char* name : kMitBuchhaltung) bild_.eintraege[name].aktiv = offen;
   for (const char* name : kMitBuchungen) bild_.eintraege[name].aktiv = mitBuchungen;
   if (offen) bild_.knopfSichtbar[1] = bild_.knopfSichtbar[2] = true;
@@ -106,22 +116,25 @@ void MainMenuModell::MenueAktualisieren() {
   }
 
   for (int art = 0; art < static_cast<int>(kBetragsEintraege.size()); ++art) {
-    bild_.eintraege[kBetragsEintraege[art]].abgehakt = art == stand.betragsDarstellung;
+    bild_.eintraege[kBetragsEintraege[art]].abgehakt = art == b.betragsDarstellung;
   }
-  // Planning per account needs expense and revenue accounts.
+  // Planning per account needs expense and revenue accounts: KlassenGrenzen
+  // 5 to 8, the first and last lines of both.
   bool erfolgsKonten = true;
-  for (int grenze : stand.erfolgsGrenzen) erfolgsKonten = erfolgsKonten && grenze != 0;
+  for (int n = GrenzeAufwandAnfang; n < GrenzeAufwandAnfang + 4; ++n)
+    erfolgsKonten = erfolgsKonten && b.konten.KlassenGrenze(n) != 0;
   bild_.eintraege["Planen_Konto"].aktiv = erfolgsKonten;
 
   StatusZeileSetzen();
-  bild_.caption = Grossbuchstaben(stand.buchhaltungsPfad);
+  bild_.caption = Grossbuchstaben(b.buchhaltungsPfad.filename().string());
 }
 
 std::string MainMenuModell::StatusZeile() const {
   const Zahlformat format = programm_.ZahlFormat();
   auto zahl = [&format](std::int64_t n) { return ZahlFormatieren(n * 10000, "##,##0", format); };
-  return programm_.LadeText(TextEingegeben) + zahl(stand.anzahlBuchungen) + programm_.LadeText(TextVerfuegbar) +
-         zahl(MaxBuchungen - static_cast<std::int64_t>(stand.anzahlBuchungen));
+  const std::int32_t buchungen = sitzung_.Offene().anzahlBuchungen;
+  return programm_.LadeText(TextEingegeben) + zahl(buchungen) + programm_.LadeText(TextVerfuegbar) +
+         zahl(MaxBuchungen - static_cast<std::int64_t>(buchungen));
 }
 
 bool MainMenuModell::Benutzbar(std::string_view name) const {
@@ -148,7 +161,6 @@ void MainMenuModell::Eintrag(std::string_view name) {
   funktion_ = MenuePfad(name);
   hinweisGezeigt_ = false;
   schreibFehlerBeiAktivierung_ = false;
-  StandLesen();
   EintragAusfuehren(name);
 }
 
@@ -157,7 +169,6 @@ void MainMenuModell::Knopf(int nummer) {
   funktion_ = bild_.knopfTipp[nummer];
   hinweisGezeigt_ = false;
   schreibFehlerBeiAktivierung_ = false;
-  StandLesen();
   KnopfDruecken(nummer);
 }
 
@@ -165,50 +176,50 @@ void MainMenuModell::KnopfDruecken(int nummer) {
   Ausgabewerte& a = programm_.ausgabe;
   switch (nummer) {
     case 0:
-      Schliessen("Buchen_Form");
+      Schliessen(fensternamen::Buchen_Form);
       StrukturSichern();
-      Zeigen("FileForm", false);
+      Zeigen(fensternamen::FileForm, false);
       break;
-    case 1: Zeigen("frmPath", true); break;
+    case 1: Zeigen(fensternamen::frmPath, true); break;
     case 2:
       // The posting window starts afresh when its caller is the main window.
       if (haken.buchenNeuBeginnen) haken.buchenNeuBeginnen();
       a.buchungsformularAufrufer = AufruferMainMenu;
       a.kontenlisteZiel = "Buchungsformular";
       a.kontenlisteModus = "x";
-      Zeigen("Kontenliste_Form", false);
-      Zeigen("Buchen_Form", false);
+      Zeigen(fensternamen::Kontenliste_Form, false);
+      Zeigen(fensternamen::Buchen_Form, false);
       MenueAktualisieren();
       break;
     case 3:
       a.ansichtsAnrufer = AufruferMainMenu;
       BuchenZuruecksetzen();
-      Zeigen("Ansch_Konto_Form", true);
+      Zeigen(fensternamen::Ansch_Konto_Form, true);
       break;
-    case 4: Zeigen("JournalForm", true); break;
+    case 4: Zeigen(fensternamen::JournalForm, true); break;
     case 5:
       Sortieren();
       BuchenZuruecksetzen();
-      Zeigen(programm_.SprachNr() == SprachNrEnglisch ? "BilanzUSA" : "BilanzForm", true);
+      Zeigen(programm_.SprachNr() == SprachNrEnglisch ? fensternamen::BilanzUSA : fensternamen::BilanzForm, true);
       break;
     case 6: {
       Sortieren();
       BuchenZuruecksetzen();
-      const bool da = programm_.Fenster().Eingetragen("JahrUeberForm");
+      const bool da = programm_.Fenster().Eingetragen(fensternamen::JahrUeberForm);
       if (da) programm_.Ui().Sanduhr(true);
-      Zeigen("JahrUeberForm", true);
+      Zeigen(fensternamen::JahrUeberForm, true);
       if (da) programm_.Ui().Sanduhr(false);
       break;
     }
     case 7:
       a.suchAufrufer = AufruferMainMenu;
-      Zeigen("BuchSuchForm", true);
+      Zeigen(fensternamen::BuchSuchForm, true);
       break;
     case 8:
       // From the toolbar the calculator serves no field: nothing to take over.
       a.aufrufer = AufruferMainMenu;
       programm_.Rechnerfelder().AufruferSetzen(AufruferMainMenu);
-      Zeigen("Calculator", true);
+      Zeigen(fensternamen::Calculator, true);
       break;
     case 9: programm_.ZeigeHilfe(0); break;
     case 10: ProgrammBeenden(); break;
@@ -234,26 +245,28 @@ void MainMenuModell::BuchenZuruecksetzen() {
 }
 
 bool MainMenuModell::StrukturSichern() {
-  StandLesen();
-  if (!stand.strukturGeaendert || !haken.strukturSchreiben) return true;
+  Buchhaltung& b = sitzung_.Offene();
+  if (!b.strukturGeaendert || !haken.strukturSchreiben) return true;
   if (!haken.strukturSchreiben()) return false;
-  stand.strukturGeaendert = false;
+  b.strukturGeaendert = false;
   return true;
 }
 
 void MainMenuModell::BetragsDarstellungSetzen(int darstellung) {
-  stand.betragsDarstellung = darstellung;
-  stand.strukturGeaendert = true;
-  if (haken.betragsDarstellungSetzen) haken.betragsDarstellungSetzen(darstellung);
+  if (sitzung_.Offen()) {
+    Buchhaltung& b = sitzung_.Offene();
+    b.betragsDarstellung = darstellung;
+    b.strukturGeaendert = true;
+  }
   MenueAktualisieren();
 }
 
 void MainMenuModell::SpracheWaehlen(int sprachNr) {
   programm_.SpracheWaehlen(sprachNr);
   // These windows take their texts only when they load.
-  Schliessen("Buchen_Form");
-  Schliessen("Kontenliste_Form");
-  Schliessen("Calculator");
+  Schliessen(fensternamen::Buchen_Form);
+  Schliessen(fensternamen::Kontenliste_Form);
+  Schliessen(fensternamen::Calculator);
   MenueAktualisieren();
 }
 
@@ -268,7 +281,7 @@ void MainMenuModell::Aktivieren() {
     programm_.dateiDialogBeimStart = false;
     funktion_ = bild_.knopfTipp[0];
     hinweisGezeigt_ = false;
-    Zeigen("FileForm", false);
+    Zeigen(fensternamen::FileForm, false);
   }
 }
 

@@ -4,15 +4,14 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 
-#include "base/Grenzen.h"
 #include "frame/Programm.h"
+#include "store/Sitzung.h"
 
 namespace kalvio {
 
@@ -24,27 +23,15 @@ inline constexpr TextId TextHandbuchFehlt = 1496;
 inline constexpr TextId TextHandbuchNichtGeoeffnet = 1497;
 inline constexpr TextId TextTrotzdemBeenden = 1498;
 
-// The open accounting as the main window sees it.
-struct BuchhaltungsStand {
-  std::string buchhaltungsPfad;      // empty: no accounting open
-  std::int32_t anzahlBuchungen = 0;  // postings in the posting file
-  std::int32_t anzahlEintraege = 0;  // entries of the posting index
-  // KlassenGrenzen 5 to 8: first and last KontoIndex of the expense and of
-  // the revenue accounts, 0 where the chart has none.
-  std::array<int, 4> erfolgsGrenzen{};
-  int betragsDarstellung = 0;
-  bool strukturGeaendert = false;
-};
-
-// Where the main window reaches beyond itself. Empty hooks do nothing.
+// Where the main window reaches beyond itself. Empty hooks do nothing. The
+// ones on the open accounting are set to the session's by the model; tests
+// replace them to see or fail a write.
 struct MainMenuAnschluesse {
   // The open accounting.
-  std::function<void(BuchhaltungsStand&)> standLesen;  // refreshes the state before it is used
-  std::function<void(int)> betragsDarstellungSetzen;   // sets BetragsDarstellung and StrukturGeaendert
-  std::function<bool()> strukturSchreiben;             // writes the structure file; false when it failed
-  std::function<void()> indexPruefen;                  // sorts the posting index when it is unsorted
-  std::function<void()> buchhaltungLeeren;             // forgets the open accounting
-  std::function<void()> dateienSchliessen;             // at the end of the program
+  std::function<bool()> strukturSchreiben;  // writes the structure file; false when it failed
+  std::function<void()> indexPruefen;       // sorts the posting index when it is unsorted
+  std::function<void()> buchhaltungLeeren;  // forgets the open accounting
+  std::function<void()> dateienSchliessen;  // at the end of the program
   // The posting window and the account list.
   std::function<void()> buchenZuruecksetzen;  // the posting window's modes before a report opens
   std::function<void()> buchenNeuBeginnen;    // its remembered fields cleared for the posting button
@@ -74,9 +61,9 @@ struct HauptfensterBild {
 
 class MainMenuModell {
  public:
-  explicit MainMenuModell(Programm& programm);
+  // Shows and works on the open accounting of `sitzung`.
+  MainMenuModell(Programm& programm, Sitzung& sitzung);
 
-  BuchhaltungsStand stand;
   MainMenuAnschluesse haken;
 
   const HauptfensterBild& Bild() const { return bild_; }
@@ -105,7 +92,6 @@ class MainMenuModell {
   bool ProgrammBeenden();
 
  private:
-  void StandLesen();
   void KnopfDruecken(int nummer);
   void EintragAusfuehren(std::string_view name);
   bool Zeigen(const char* fenster, bool modal);
@@ -120,6 +106,7 @@ class MainMenuModell {
   std::string MenuePfad(std::string_view name) const;
 
   Programm& programm_;
+  Sitzung& sitzung_;
   HauptfensterBild bild_;
   // What the user chose, for the note of a missing window; one note per click.
   std::string funktion_;

@@ -3,6 +3,7 @@
 
 #include "app/MainMenuModell.h"
 #include "base/Betraege.h"
+#include "frame/Fensternamen.h"
 
 namespace kalvio {
 namespace {
@@ -27,9 +28,9 @@ struct Aufruf {
 // merely looking into the submenu must not make the next report print.
 constexpr Aufruf kAufrufe[] = {
     {.eintrag = "Datei_Laden", .knopf = 0},
-    {.eintrag = "Datei_Sichern", .fenster = "frmPath"},
-    {.eintrag = "Datei_Import_Standard", .fenster = "FileImportForm", .modal = false},
-    {.eintrag = "Datei_Import_UBSPay", .fenster = "FileUBSImportForm", .modal = false},
+    {.eintrag = "Datei_Sichern", .fenster = fensternamen::frmPath},
+    {.eintrag = "Datei_Import_Standard", .fenster = fensternamen::FileImportForm, .modal = false},
+    {.eintrag = "Datei_Import_UBSPay", .fenster = fensternamen::FileUBSImportForm, .modal = false},
 
     {.eintrag = "Drucken_Konto_Einzel",
      .sortieren = true,
@@ -48,7 +49,7 @@ constexpr Aufruf kAufrufe[] = {
      .sortieren = true,
      .schluessel = "GANZ",
      .umfang = AlleKonten,
-     .fenster = "DruckAbbrForm"},
+     .fenster = fensternamen::DruckAbbrForm},
     {.eintrag = "Drucken_Bilanz_Standard_Zwei",
      .sortieren = true,
      .ziel = AufDrucker,
@@ -59,14 +60,14 @@ constexpr Aufruf kAufrufe[] = {
      .ziel = AufDrucker,
      .schluessel = "BILANZUSA",
      .buchenZuruecksetzen = true,
-     .fenster = "BilanzUSA"},
+     .fenster = fensternamen::BilanzUSA},
     {.eintrag = "Drucken_Bilanz_Bilanz",
      .sortieren = true,
      .ziel = AufDrucker,
      .schluessel = "BWA",
      .art = GliederungBilanz,
      .buchenZuruecksetzen = true,
-     .fenster = "BWAForm",
+     .fenster = fensternamen::BWAForm,
      .modal = false},
     {.eintrag = "Drucken_Bilanz_Erfolg",
      .sortieren = true,
@@ -74,21 +75,21 @@ constexpr Aufruf kAufrufe[] = {
      .schluessel = "BWA",
      .art = GliederungErfolg,
      .buchenZuruecksetzen = true,
-     .fenster = "BWAForm",
+     .fenster = fensternamen::BWAForm,
      .modal = false},
     {.eintrag = "Drucken_SumSal",
      .sortieren = true,
      .ziel = AufDrucker,
      .schluessel = "SUMSAL",
      .buchenZuruecksetzen = true,
-     .fenster = "SumSalForm",
+     .fenster = fensternamen::SumSalForm,
      .modal = false},
     {.eintrag = "Drucken_Journal", .sortieren = true, .ziel = AufDrucker, .schluessel = "JOURNAL", .knopf = 4},
     {.eintrag = "Drucken_MonEA",
      .sortieren = true,
      .ziel = AufDrucker,
      .schluessel = "MONEA",
-     .fenster = "MonEinAusForm",
+     .fenster = fensternamen::MonEinAusForm,
      .modal = false},
     {.eintrag = "Drucken_BWA",
      .sortieren = true,
@@ -96,18 +97,21 @@ constexpr Aufruf kAufrufe[] = {
      .schluessel = "BWA",
      .art = GliederungBwa,
      .buchenZuruecksetzen = true,
-     .fenster = "BWAForm",
+     .fenster = fensternamen::BWAForm,
      .modal = false},
     {.eintrag = "Drucken_JahrUe", .sortieren = true, .ziel = AufDrucker, .schluessel = "JAHRUE", .knopf = 6},
     {.eintrag = "Drucken_MonUe",
      .sortieren = true,
      .ziel = AufDrucker,
      .schluessel = "MONUE",
-     .fenster = "MonUeberForm",
+     .fenster = fensternamen::MonUeberForm,
      .modal = false},
-    {.eintrag = "Drucken_Namenliste", .schluessel = "NAMEN", .fenster = "DruckAbbrForm"},
-    {.eintrag = "Drucken_BuMemos", .sortieren = true, .schluessel = "BUCHMEMO", .fenster = "DruckAbbrForm"},
-    {.eintrag = "Drucken_PlanMemos", .sortieren = true, .schluessel = "PLANMEMO", .fenster = "DruckAbbrForm"},
+    {.eintrag = "Drucken_Namenliste", .schluessel = "NAMEN", .fenster = fensternamen::DruckAbbrForm},
+    {.eintrag = "Drucken_BuMemos", .sortieren = true, .schluessel = "BUCHMEMO", .fenster = fensternamen::DruckAbbrForm},
+    {.eintrag = "Drucken_PlanMemos",
+     .sortieren = true,
+     .schluessel = "PLANMEMO",
+     .fenster = fensternamen::DruckAbbrForm},
 
     {.eintrag = "Export_Konto_Einzel",
      .sortieren = true,
@@ -119,7 +123,7 @@ constexpr Aufruf kAufrufe[] = {
      .sortieren = true,
      .schluessel = "GANZ",
      .umfang = AlleKonten,
-     .fenster = "FileExportForm"},
+     .fenster = fensternamen::FileExportForm},
     {.eintrag = "Export_Bilanz_Standard_Zwei",
      .sortieren = true,
      .ziel = InTextdatei,
@@ -130,7 +134,7 @@ constexpr Aufruf kAufrufe[] = {
      .ziel = InTextdatei,
      .schluessel = "BILANZUSA",
      .buchenZuruecksetzen = true,
-     .fenster = "BilanzUSA"},
+     .fenster = fensternamen::BilanzUSA},
     {.eintrag = "Export_Bilanz_Monatlich",
      .sortieren = true,
      .ziel = InTextdatei,
@@ -141,75 +145,87 @@ constexpr Aufruf kAufrufe[] = {
      .ziel = InTextdatei,
      .schluessel = "BWA",
      .art = GliederungBilanz,
-     .fenster = "BWAForm"},
+     .fenster = fensternamen::BWAForm},
     {.eintrag = "Export_Bilanz_Erfolg",
      .sortieren = true,
      .ziel = InTextdatei,
      .schluessel = "BWA",
      .art = GliederungErfolg,
-     .fenster = "BWAForm"},
+     .fenster = fensternamen::BWAForm},
     {.eintrag = "Export_SumSal",
      .sortieren = true,
      .ziel = InTextdatei,
      .schluessel = "SUMSAL",
      .buchenZuruecksetzen = true,
-     .fenster = "SumSalForm"},
+     .fenster = fensternamen::SumSalForm},
     {.eintrag = "Export_Journal", .sortieren = true, .ziel = InTextdatei, .schluessel = "JOURNAL", .knopf = 4},
     {.eintrag = "Export_MonEA",
      .sortieren = true,
      .ziel = InTextdatei,
      .schluessel = "MONEA",
-     .fenster = "MonEinAusForm"},
+     .fenster = fensternamen::MonEinAusForm},
     {.eintrag = "Export_BWA",
      .sortieren = true,
      .ziel = InTextdatei,
      .schluessel = "BWA",
      .art = GliederungBwa,
-     .fenster = "BWAForm",
+     .fenster = fensternamen::BWAForm,
      .modal = false},
     {.eintrag = "Export_JahrUe", .sortieren = true, .ziel = InTextdatei, .schluessel = "JAHRUE", .knopf = 6},
     {.eintrag = "Export_MonUe",
      .sortieren = true,
      .ziel = InTextdatei,
      .schluessel = "MONUE",
-     .fenster = "MonUeberForm"},
-    {.eintrag = "Export_Namenliste", .schluessel = "NAMEN", .fenster = "FileExportForm"},
-    {.eintrag = "Export_BuMemos", .sortieren = true, .schluessel = "BUCHMEMO", .fenster = "FileExportForm"},
-    {.eintrag = "Export_PlanMemos", .sortieren = true, .schluessel = "PLANMEMO", .fenster = "FileExportForm"},
+     .fenster = fensternamen::MonUeberForm},
+    {.eintrag = "Export_Namenliste", .schluessel = "NAMEN", .fenster = fensternamen::FileExportForm},
+    {.eintrag = "Export_BuMemos", .sortieren = true, .schluessel = "BUCHMEMO", .fenster = fensternamen::FileExportForm},
+    {.eintrag = "Export_PlanMemos",
+     .sortieren = true,
+     .schluessel = "PLANMEMO",
+     .fenster = fensternamen::FileExportForm},
 
     {.eintrag = "Buchen", .knopf = 2},
 
     {.eintrag = "Ansch_Konto", .knopf = 3},
     {.eintrag = "Ansch_Jour", .knopf = 4},
-    {.eintrag = "Ansch_BilErf_Standard_Eine", .sortieren = true, .buchenZuruecksetzen = true, .fenster = "BilanzUSA"},
-    {.eintrag = "Ansch_BilErf_Bilanz", .art = GliederungBilanz, .fenster = "BWAForm"},
-    {.eintrag = "Ansch_BilErf_Erfolg", .art = GliederungErfolg, .fenster = "BWAForm"},
-    {.eintrag = "Ansch_SumSal", .sortieren = true, .fenster = "SumSalForm"},
-    {.eintrag = "Ansch_MonEA", .fenster = "MonEinAusForm"},
-    {.eintrag = "Ansch_Stat", .fenster = "StatistikForm"},
-    {.eintrag = "Ansch_UstVoran", .fenster = "UstVorShoForm"},
-    {.eintrag = "Ansch_BWA", .art = GliederungBwa, .fenster = "BWAForm"},
+    {.eintrag = "Ansch_BilErf_Standard_Eine",
+     .sortieren = true,
+     .buchenZuruecksetzen = true,
+     .fenster = fensternamen::BilanzUSA},
+    {.eintrag = "Ansch_BilErf_Bilanz", .art = GliederungBilanz, .fenster = fensternamen::BWAForm},
+    {.eintrag = "Ansch_BilErf_Erfolg", .art = GliederungErfolg, .fenster = fensternamen::BWAForm},
+    {.eintrag = "Ansch_SumSal", .sortieren = true, .fenster = fensternamen::SumSalForm},
+    {.eintrag = "Ansch_MonEA", .fenster = fensternamen::MonEinAusForm},
+    {.eintrag = "Ansch_Stat", .fenster = fensternamen::StatistikForm},
+    {.eintrag = "Ansch_UstVoran", .fenster = fensternamen::UstVorShoForm},
+    {.eintrag = "Ansch_BWA", .art = GliederungBwa, .fenster = fensternamen::BWAForm},
 
     {.eintrag = "Planen_JahrUe", .knopf = 6},
-    {.eintrag = "Planen_MonUe", .sortieren = true, .fenster = "MonUeberForm"},
-    {.eintrag = "Planen_LetztMon", .fenster = "LetztenMonatAbfragen"},
-    {.eintrag = "Planen_UebernahmeBud", .fenster = "Budgetuebernahme"},
+    {.eintrag = "Planen_MonUe", .sortieren = true, .fenster = fensternamen::MonUeberForm},
+    {.eintrag = "Planen_LetztMon", .fenster = fensternamen::LetztenMonatAbfragen},
+    {.eintrag = "Planen_UebernahmeBud", .fenster = fensternamen::Budgetuebernahme},
 
-    {.eintrag = "Struktur_Plan", .sortieren = true, .fenster = "Kontenplan_Form"},
-    {.eintrag = "Struktur_Buchper", .aufrufer = true, .fenster = "Buchperiode_Form"},
+    {.eintrag = "Struktur_Plan", .sortieren = true, .fenster = fensternamen::Kontenplan_Form},
+    {.eintrag = "Struktur_Buchper", .aufrufer = true, .fenster = fensternamen::Buchperiode_Form},
 
     {.eintrag = "Optionen_BuchSuch", .knopf = 7},
-    {.eintrag = "Optionen_StandardBuch", .aufrufer = true, .fenster = "StaBuList_Form"},
-    {.eintrag = "Optionen_Peribuch", .aufrufer = true, .fenster = "PeriBuList_Form"},
-    {.eintrag = "Optionen_UstVorDef", .aufrufer = true, .fenster = "UstVordeForm"},
-    {.eintrag = "Optionen_BilErDef_Bilanz", .art = GliederungBilanz, .aufrufer = true, .fenster = "BilErDefForm"},
-    {.eintrag = "Optionen_BilErDef_Erfolg", .art = GliederungErfolg, .aufrufer = true, .fenster = "BilErDefForm"},
-    {.eintrag = "Optionen_BilErDef_BWA", .art = GliederungBwa, .aufrufer = true, .fenster = "BilErDefForm"},
-    {.eintrag = "Optionen_Currencies", .aufrufer = true, .fenster = "CurrencyForm"},
-    {.eintrag = "Optionen_Passwort", .sortieren = true, .fenster = "PassWDef_Form", .modal = false},
-    {.eintrag = "Optionen_Buchungsformular", .fenster = "Textmode_Form"},
-    {.eintrag = "Optionen_Kontoblatt", .fenster = "KtoblattMode_Form"},
-    {.eintrag = "Optionen_ProgStart", .fenster = "StartOptForm"},
+    {.eintrag = "Optionen_StandardBuch", .aufrufer = true, .fenster = fensternamen::StaBuList_Form},
+    {.eintrag = "Optionen_Peribuch", .aufrufer = true, .fenster = fensternamen::PeriBuList_Form},
+    {.eintrag = "Optionen_UstVorDef", .aufrufer = true, .fenster = fensternamen::UstVordeForm},
+    {.eintrag = "Optionen_BilErDef_Bilanz",
+     .art = GliederungBilanz,
+     .aufrufer = true,
+     .fenster = fensternamen::BilErDefForm},
+    {.eintrag = "Optionen_BilErDef_Erfolg",
+     .art = GliederungErfolg,
+     .aufrufer = true,
+     .fenster = fensternamen::BilErDefForm},
+    {.eintrag = "Optionen_BilErDef_BWA", .art = GliederungBwa, .aufrufer = true, .fenster = fensternamen::BilErDefForm},
+    {.eintrag = "Optionen_Currencies", .aufrufer = true, .fenster = fensternamen::CurrencyForm},
+    {.eintrag = "Optionen_Passwort", .sortieren = true, .fenster = fensternamen::PassWDef_Form, .modal = false},
+    {.eintrag = "Optionen_Buchungsformular", .fenster = fensternamen::Textmode_Form},
+    {.eintrag = "Optionen_Kontoblatt", .fenster = fensternamen::KtoblattMode_Form},
+    {.eintrag = "Optionen_ProgStart", .fenster = fensternamen::StartOptForm},
     {.eintrag = "Optionen_Taschenrechner", .knopf = 8},
 
     {.eintrag = "Hilfe_Inhalt", .knopf = 9},
@@ -254,9 +270,9 @@ void MainMenuModell::EintragAusfuehren(std::string_view name) {
   } else if (name == "Datei_Neu" || name == "Uebertrag_Uebertrag") {
     NeuePeriode(name == "Uebertrag_Uebertrag");
   } else if (name == "Datei_Mandanten") {
-    Schliessen("Buchen_Form");
+    Schliessen(fensternamen::Buchen_Form);
     StrukturSichern();
-    Zeigen("MandantForm", false);
+    Zeigen(fensternamen::MandantForm, false);
   } else if (name == "Datei_Einst") {
     // The accounting stays locked: releasing it would let a second copy in.
     if (haken.druckerEinrichten) haken.druckerEinrichten();
@@ -270,13 +286,13 @@ void MainMenuModell::EintragAusfuehren(std::string_view name) {
     } else {
       Sortieren();
       BuchenZuruecksetzen();
-      Zeigen("BilanzForm", true);
+      Zeigen(fensternamen::BilanzForm, true);
     }
   } else if (name == "Planen_Konto") {
     Sortieren();
     programm_.ausgabe.planungsAnrufer = AufruferMainMenu;
-    Schliessen("Kontenliste_Form");
-    Zeigen("PlanKtoForm", true);
+    Schliessen(fensternamen::Kontenliste_Form);
+    Zeigen(fensternamen::PlanKtoForm, true);
   } else if (name == "Hilfe_Handbuch") {
     HandbuchOeffnen();
   } else if (name == "Hilfe_Ueber") {
@@ -288,12 +304,12 @@ void MainMenuModell::NeuePeriode(bool uebertrag) {
   // Forgetting the accounting (or carrying it forward) with changes that
   // could not be written, or without the window that goes on, would lose
   // them: nothing happens then but the message.
-  if (!programm_.Fenster().Eingetragen("Buchperiode_Form")) {
-    Zeigen("Buchperiode_Form", true);
+  if (!programm_.Fenster().Eingetragen(fensternamen::Buchperiode_Form)) {
+    Zeigen(fensternamen::Buchperiode_Form, true);
     return;
   }
   if (uebertrag) Sortieren();
-  Schliessen("Buchen_Form");
+  Schliessen(fensternamen::Buchen_Form);
   if (!StrukturSichern()) return;
   Ausgabewerte& a = programm_.ausgabe;
   if (uebertrag) {
@@ -303,7 +319,7 @@ void MainMenuModell::NeuePeriode(bool uebertrag) {
     a.neueBuchhaltung = true;
   }
   a.aufrufer = AufruferMainMenu;
-  Zeigen("Buchperiode_Form", true);
+  Zeigen(fensternamen::Buchperiode_Form, true);
 }
 
 }  // namespace kalvio

@@ -8,6 +8,7 @@
 
 #include "accounts/KontoPruefen.h"
 #include "base/Meldungen.h"
+#include "frame/Fensternamen.h"
 #include "platform/Windows1252.h"
 #include "posting/AutomatikArten.h"
 
@@ -218,7 +219,7 @@ std::vector<std::string> AutoBuDefModell::TastenListe() {
 void AutoBuDefModell::KontenlisteKlick() {
   programm_.ausgabe.kontenlisteZiel = KontenlisteZielAutoBuDef;
   programm_.ausgabe.kontenlisteModus = "x";
-  programm_.FensterZeigen({"Kontenliste_Form", true}, kontenlisteText);
+  programm_.FensterZeigen({fensternamen::Kontenliste_Form, true}, kontenlisteText);
 }
 
 void AutoBuDefModell::KontoUebernehmen(std::int32_t kontoNr) {

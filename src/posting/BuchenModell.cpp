@@ -5,6 +5,7 @@
 #include "accounts/Fremdwaehrung.h"
 #include "base/Betraege.h"
 #include "base/Meldungen.h"
+#include "frame/Fensternamen.h"
 #include "ledger/IndexAufbauen.h"
 #include "ledger/IndexSortieren.h"
 #include "platform/Windows1252.h"
@@ -312,7 +313,7 @@ void BuchenModell::KontenlisteKlick() {
   verlassen_ = fokus_;
   programm_.ausgabe.kontenlisteZiel = KontenlisteZielBuchungsformular;
   programm_.ausgabe.kontenlisteModus = fokus_ == BuchenFeld::Kto ? "Kto" : "GKto";
-  programm_.Fenster().Zeigen({"Kontenliste_Form", aufrufer_ != AufruferMainMenu});
+  programm_.Fenster().Zeigen({fensternamen::Kontenliste_Form, aufrufer_ != AufruferMainMenu});
 }
 
 void BuchenModell::Memo() {

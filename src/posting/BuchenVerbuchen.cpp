@@ -9,6 +9,7 @@
 #include "base/Meldungen.h"
 #include "files/DatendateiTexte.h"
 #include "files/Satzdatei.h"
+#include "frame/Fensternamen.h"
 #include "posting/Automatik.h"
 #include "posting/AutomatikArten.h"
 #include "posting/BuchenModell.h"
@@ -122,7 +123,7 @@ void BuchenModell::KontoEroeffnenFragen(int feld) {
     return;
   verlassen_ = fokus_;
   programm_.ausgabe.aufrufer = AufruferBuchungsformular;
-  programm_.Fenster().Zeigen({"Kontenplan_Form", true});
+  programm_.Fenster().Zeigen({fensternamen::Kontenplan_Form, true});
   // Back from the editor, in the field the unknown account was typed in.
   Betreten(verlassen_);
 }
@@ -278,7 +279,7 @@ void BuchenModell::Abbrechen() {
   aendernKnopf_ = false;
   startSaBu_ = true;
   endSaBu_ = false;
-  programm_.Fenster().Schliessen("Kontenliste_Form");
+  programm_.Fenster().Schliessen(fensternamen::Kontenliste_Form);
   sichtbar_ = false;
   if (haken_.verbergen) haken_.verbergen();
 }

@@ -5,6 +5,7 @@
 #include "files/Satzdatei.h"
 #include "files/StrukturDatei.h"
 #include "frame/FensterRegister.h"
+#include "frame/Fensternamen.h"
 #include "ledger/IndexUmbasieren.h"
 #include "platform/Windows1252.h"
 #include "store/EroeffnungPruefen.h"
@@ -201,7 +202,7 @@ void BuchperiodeModell::Anlegen(Art art, const fs::path& basis, const VollesDatu
 
   if (art == Art::NeuerName) {
     GleicherKontenplan(b_, basis);
-    programm_.Fenster().Schliessen("Buchen_Form");
+    programm_.Fenster().Schliessen(fensternamen::Buchen_Form);
     LetzteDateiSchreiben(programm_.StartVerzeichnis(), buchName_ + std::string(StrukturEndung));
   } else if (art == Art::Neu) {
     b_.buchhaltungsPfad = basis;
@@ -222,7 +223,8 @@ void BuchperiodeModell::Anlegen(Art art, const fs::path& basis, const VollesDatu
   Meldung meldung{texte.LadeText(TextKontenplanEingeben), texte.LadeText(TextNeueBuchhaltungTitel), 0, Symbol::Frage,
                   Knoepfe::OkAbbrechen};
   if (programm_.Ui().Melden(meldung) == Antwort::Ok) {
-    programm_.FensterZeigen({"Kontenplan_Form", true}, OhneKurztaste(texte.LadeText(TextNeueBuchhaltungTitel)));
+    programm_.FensterZeigen({fensternamen::Kontenplan_Form, true},
+                            OhneKurztaste(texte.LadeText(TextNeueBuchhaltungTitel)));
   } else if (a.aufrufer == AufruferDateiliste) {
     a.aufrufer.clear();
   }

@@ -5,6 +5,7 @@
 #include "files/LetzteDatei.h"
 #include "files/StrukturDatei.h"
 #include "frame/FensterRegister.h"
+#include "frame/Fensternamen.h"
 #include "store/BuchhaltungOeffnen.h"
 #include "store/Sitzung.h"
 
@@ -83,8 +84,8 @@ void FileFormModell::NeueBuchButton() {
   // Forgetting the open accounting without the window that sets up the new
   // one would leave the user with nothing: only the note then.
   const std::string funktion = OhneKurztaste(bild_.neueBuchText);
-  if (!programm_.Fenster().Eingetragen("Buchperiode_Form")) {
-    programm_.FensterZeigen({"Buchperiode_Form", true}, funktion);
+  if (!programm_.Fenster().Eingetragen(fensternamen::Buchperiode_Form)) {
+    programm_.FensterZeigen({fensternamen::Buchperiode_Form, true}, funktion);
     return;
   }
   if (!sitzung_.StrukturSichern()) return;
@@ -94,11 +95,11 @@ void FileFormModell::NeueBuchButton() {
   a.aufrufer = AufruferDateiliste;
   bild_.schliessen = true;
   if (verbergen_) verbergen_();
-  programm_.FensterZeigen({"Buchperiode_Form", true}, funktion);
+  programm_.FensterZeigen({fensternamen::Buchperiode_Form, true}, funktion);
 }
 
 void FileFormModell::Mandanten() {
-  programm_.FensterZeigen({"MandantForm", false}, OhneKurztaste(bild_.mandantenText));
+  programm_.FensterZeigen({fensternamen::MandantForm, false}, OhneKurztaste(bild_.mandantenText));
 }
 
 void FileFormModell::Enter() {

@@ -7,6 +7,7 @@
 #include "files/Datensatz.h"
 #include "files/Satzdatei.h"
 #include "files/StrukturDatei.h"
+#include "frame/Fensternamen.h"
 #include "platform/Windows1252.h"
 #include "store/BuchhaltungOeffnen.h"
 
@@ -234,7 +235,7 @@ void MandantFormModell::Oeffnen() {
     return;
   }
   bild_.schliessen = true;
-  programm_.Fenster().Schliessen("FileForm");
+  programm_.Fenster().Schliessen(fensternamen::FileForm);
 }
 
 void MandantFormModell::Zuweisen() {

@@ -1,11 +1,31 @@
 #include "store/Sitzung.h"
 
-#include "app/MainMenuModell.h"
+#include <utility>
+
+#include "frame/Fensternamen.h"
 #include "frame/Programm.h"
 #include "ledger/BuchhaltungLeeren.h"
-#include "ledger/IndexSortieren.h"
 
 namespace kalvio {
+namespace {
+
+// Another accounting opened or the open one was forgotten: the views' state
+// that points into the old one (accounts, dates, postings, ranges) starts
+// anew; the search criteria and the journal's order stay for the run.
+void AnsichtZuruecksetzen(Ansichtswerte& ansicht) {
+  Ansichtswerte neu;
+  neu.journalOrdnung = std::move(ansicht.journalOrdnung);
+  neu.importformatExport = ansicht.importformatExport;
+  neu.suchArt = std::move(ansicht.suchArt);
+  neu.suchText = std::move(ansicht.suchText);
+  neu.suchBetragText = std::move(ansicht.suchBetragText);
+  neu.ganzeWoerter = ansicht.ganzeWoerter;
+  neu.grossKleinBeachten = ansicht.grossKleinBeachten;
+  neu.betraegeAddieren = ansicht.betraegeAddieren;
+  ansicht = std::move(neu);
+}
+
+}  // namespace
 
 bool Sitzung::StrukturSichern() {
   return !Offen() || !buchhaltung_.strukturGeaendert || buchhaltung_.StrukturSchreiben(programm_);
@@ -13,44 +33,23 @@ bool Sitzung::StrukturSichern() {
 
 void Sitzung::BuchhaltungLeeren() {
   kalvio::BuchhaltungLeeren(buchhaltung_);
-  programm_.Fenster().Schliessen("Kontenliste_Form");
+  AnsichtZuruecksetzen(programm_.ansicht);
+  programm_.Fenster().Schliessen(fensternamen::Kontenliste_Form);
 }
 
 OeffnenBericht Sitzung::Oeffnen(std::string_view name, std::optional<std::string_view> letzteDatei,
                                 const std::function<void()>& waehlerVerbergen) {
   if (!StrukturSichern()) return {};
-  programm_.Fenster().Schliessen("Kontenliste_Form");
+  programm_.Fenster().Schliessen(fensternamen::Kontenliste_Form);
   OeffnenAnschluesse aufruf = haken;
   aufruf.waehlerVerbergen = waehlerVerbergen;
   const OeffnenBericht bericht = BuchhaltungOeffnen(programm_, buchhaltung_, name, letzteDatei, aufruf);
-  if (bericht.Geoeffnet()) programm_.Fenster().Schliessen("FileForm");
+  if (bericht.Geoeffnet()) {
+    // The views' choices were KontoIndex values and dates of the old chart.
+    AnsichtZuruecksetzen(programm_.ansicht);
+    programm_.Fenster().Schliessen(fensternamen::FileForm);
+  }
   return bericht;
-}
-
-void Sitzung::Anschliessen(MainMenuAnschluesse& hauptfenster) {
-  hauptfenster.standLesen = [this](BuchhaltungsStand& stand) {
-    const Buchhaltung& b = buchhaltung_;
-    stand.buchhaltungsPfad = b.buchhaltungsPfad.filename().string();
-    stand.anzahlBuchungen = b.anzahlBuchungen;
-    stand.anzahlEintraege = b.buchungsIndex.AnzahlEintraege();
-    for (int i = 0; i < static_cast<int>(stand.erfolgsGrenzen.size()); ++i)
-      stand.erfolgsGrenzen[static_cast<std::size_t>(i)] = b.konten.KlassenGrenze(GrenzeAufwandAnfang + i);
-    stand.betragsDarstellung = b.betragsDarstellung;
-    stand.strukturGeaendert = b.strukturGeaendert;
-  };
-  hauptfenster.betragsDarstellungSetzen = [this](int darstellung) {
-    if (!Offen()) return;
-    buchhaltung_.betragsDarstellung = darstellung;
-    buchhaltung_.strukturGeaendert = true;
-  };
-  hauptfenster.strukturSchreiben = [this] { return buchhaltung_.StrukturSchreiben(programm_); };
-  hauptfenster.indexPruefen = [this] { IndexPruefen(buchhaltung_, programm_.Ui(), programm_.Sprache()); };
-  hauptfenster.buchhaltungLeeren = [this] { BuchhaltungLeeren(); };
-  hauptfenster.dateienSchliessen = [this] {
-    if (buchhaltung_.buchungsdatei) buchhaltung_.buchungsdatei->Sichern(programm_.Ui(), programm_.Sprache());
-    buchhaltung_.buchungsdatei.reset();
-    buchhaltung_.StrukturFreigeben();
-  };
 }
 
 }  // namespace kalvio

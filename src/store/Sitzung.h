@@ -1,6 +1,6 @@
 // The accounting the program has open, and the ways the rest of the program
-// reaches it: the windows that open and forget accountings, and the main
-// window's hooks. The program holds one; a test may hold several.
+// reaches it: the windows that open and forget accountings; the main window
+// reads it. The program holds one; a test may hold several.
 #pragma once
 
 #include <functional>
@@ -13,7 +13,6 @@
 namespace kalvio {
 
 class Programm;
-struct MainMenuAnschluesse;
 
 class Sitzung {
  public:
@@ -32,17 +31,15 @@ class Sitzung {
 
   // Writes pending structure changes; false when that failed (reported).
   bool StrukturSichern();
-  // BuchhaltungLeeren, and the account list closed.
+  // BuchhaltungLeeren, the views' state of the accounting reset and the
+  // account list closed.
   void BuchhaltungLeeren();
   // From a choosing window: pending structure changes written (when that
   // fails nothing else happens: the changes would be lost), then
-  // BuchhaltungOeffnen of `name`. When it is open the list of accountings
-  // closes.
+  // BuchhaltungOeffnen of `name`. When it is open the views' state of the
+  // old one is reset and the list of accountings closes.
   OeffnenBericht Oeffnen(std::string_view name, std::optional<std::string_view> letzteDatei,
                          const std::function<void()>& waehlerVerbergen = {});
-
-  // Fills the main window's hooks that concern the open accounting.
-  void Anschliessen(MainMenuAnschluesse& hauptfenster);
 
  private:
   Programm& programm_;

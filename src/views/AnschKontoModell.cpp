@@ -4,6 +4,7 @@
 #include "accounts/KontoPruefen.h"
 #include "base/Meldungen.h"
 #include "base/Monate.h"
+#include "frame/Fensternamen.h"
 #include "ledger/IndexSortieren.h"
 #include "ledger/Kontodurchlauf.h"
 #include "ledger/PeriodenTag.h"
@@ -209,7 +210,7 @@ void AnschKontoModell::Check1Klick(bool angehakt) { programm_.ausgabe.belegeAnze
 void AnschKontoModell::KontenlisteKlick() {
   programm_.ausgabe.kontenlisteZiel = KontenlisteZielAnschKonto;
   programm_.ausgabe.kontenlisteModus = "x";
-  programm_.FensterZeigen({"Kontenliste_Form", true}, OhneKurztaste(Text(TextKontenlisteAnsch)));
+  programm_.FensterZeigen({fensternamen::Kontenliste_Form, true}, OhneKurztaste(Text(TextKontenlisteAnsch)));
 }
 
 void AnschKontoModell::KontoUebernehmen(std::int32_t kontoNr) {
@@ -325,9 +326,9 @@ void AnschKontoModell::Ok() {
 void AnschKontoModell::AusgabeUebergeben() {
   CaptionSetzen();
   if (programm_.ausgabe.ausgabeZiel == AufDrucker)
-    programm_.FensterZeigen({"DruckAbbrForm", true}, caption);
+    programm_.FensterZeigen({fensternamen::DruckAbbrForm, true}, caption);
   else if (programm_.ausgabe.ausgabeZiel == InTextdatei)
-    programm_.FensterZeigen({"FileExportForm", true}, caption);
+    programm_.FensterZeigen({fensternamen::FileExportForm, true}, caption);
 }
 
 void AnschKontoModell::Abort() {

@@ -1,6 +1,7 @@
 #include "views/JournalModell.h"
 
 #include "base/Meldungen.h"
+#include "frame/Fensternamen.h"
 #include "ledger/IndexSortieren.h"
 #include "posting/BuchenModell.h"
 #include "posting/BuchungLoeschen.h"
@@ -181,7 +182,7 @@ void JournalModell::Enter(JournalSteuerung steuerung) {
 void JournalModell::KontenlisteKlick() {
   if (Ordnung() != JournalOrdnung::NachKtoDatNr) programm_.ausgabe.kontenlisteZiel = KontenlisteZielJournal;
   programm_.ausgabe.kontenlisteModus = "x";
-  programm_.FensterZeigen({"Kontenliste_Form", true}, Text(TextJournalKontenliste));
+  programm_.FensterZeigen({fensternamen::Kontenliste_Form, true}, Text(TextJournalKontenliste));
 }
 
 JournalDarstellung JournalModell::Darstellung() const {
@@ -336,11 +337,11 @@ void JournalModell::KennzeichenSchreiben(int nr, const std::string& neu) {
 
 void JournalModell::DruckdialogZeigen() {
   programm_.ausgabe.berichtSchluessel = "JOURNAL";
-  programm_.FensterZeigen({"DruckAbbrForm", true}, Text(TextJournalDruckenCaption));
+  programm_.FensterZeigen({fensternamen::DruckAbbrForm, true}, Text(TextJournalDruckenCaption));
 }
 
 void JournalModell::ExportdialogZeigen() {
-  programm_.FensterZeigen({"FileExportForm", true}, Text(TextJournalExportieren));
+  programm_.FensterZeigen({fensternamen::FileExportForm, true}, Text(TextJournalExportieren));
 }
 
 void JournalModell::Drucken() { DruckdialogZeigen(); }

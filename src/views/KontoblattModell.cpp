@@ -5,6 +5,7 @@
 #include "accounts/Fremdwaehrung.h"
 #include "base/Meldungen.h"
 #include "base/Monate.h"
+#include "frame/Fensternamen.h"
 #include "ledger/IndexSortieren.h"
 #include "posting/BuchungLoeschen.h"
 #include "posting/BuchungSchreiben.h"
@@ -187,7 +188,7 @@ void KontoblattModell::Suchen(bool gesamt) {
   programm_.ausgabe.suchAufrufer = KontoblattAufrufer;
   programm_.ansicht.gesamtsuche = gesamt;
   programm_.ansicht.gesuchteBuchung = 0;
-  programm_.FensterZeigen({"BuchSuchForm", true},
+  programm_.FensterZeigen({fensternamen::BuchSuchForm, true},
                           OhneKurztaste(Text(gesamt ? TextMenueGesamtsuche : TextMenueSucheImKonto)));
   if (!gesamt) NeuberechnungAnbieten();
   Aktivieren();
@@ -199,7 +200,7 @@ void KontoblattModell::SucheGesamt() { Suchen(true); }
 void KontoblattModell::Drucken() {
   programm_.ausgabe.druckUmfang = EinKonto;
   // The print dialog takes the sheet from here.
-  programm_.FensterZeigen({"DruckAbbrForm", true}, OhneKurztaste(Text(TextMenueDruck)));
+  programm_.FensterZeigen({fensternamen::DruckAbbrForm, true}, OhneKurztaste(Text(TextMenueDruck)));
 }
 
 void KontoblattModell::Schliessen() {

@@ -9,6 +9,8 @@
 #include "app/MenueBaum.h"
 #include "base/Betraege.h"
 #include "base/Fortschritt.h"
+#include "frame/Fensternamen.h"
+#include "support/ScheinBuchhaltung.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"
 
@@ -37,12 +39,11 @@ class MainMenuModellTest : public ::testing::Test {
   }
 
   void Oeffnen(std::int32_t buchungen) {
-    modell.stand.buchhaltungsPfad = "demo";
-    modell.stand.anzahlBuchungen = buchungen;
-    modell.stand.anzahlEintraege = 2 * buchungen;
-    modell.stand.erfolgsGrenzen = {40, 60, 61, 80};
+    test::AlsOffenSetzen(b(), buchungen);
     modell.MenueAktualisieren();
   }
+
+  Buchhaltung& b() { return sitzung.Offene(); }
 
   Namen BenutzbareEintraege() const {
     Namen namen;
@@ -80,7 +81,8 @@ class MainMenuModellTest : public ::testing::Test {
   test::SkriptOberflaeche ui;
   FesteUhr uhr{Zeitpunkt{}};
   Programm programm{ui, uhr, Maschinenfakten{dir.Pfad(), dir.Pfad(), {}, 1.0f}};
-  MainMenuModell modell{programm};
+  Sitzung sitzung{programm};
+  MainMenuModell modell{programm, sitzung};
   std::vector<std::string> protokoll;
   std::set<std::string> offen;
 };
@@ -111,7 +113,7 @@ TEST_F(MainMenuModellTest, WhatIsUsableFollowsTheAccountingAndItsPostings) {
   EXPECT_EQ(modell.Bild().statusText, "Eingegebene Buchungen: 1,234    Verfügbare Buchungen: 31,466");
   EXPECT_EQ(modell.Bild().knopfTipp[5], "Bilanz und Erfolgsrechnung anschauen");
 
-  modell.stand.buchhaltungsPfad = "müller 2026";
+  b().buchhaltungsPfad = "müller 2026";
   modell.MenueAktualisieren();
   EXPECT_EQ(modell.Bild().caption, "MÜLLER 2026");
 }
@@ -121,7 +123,7 @@ TEST_F(MainMenuModellTest, PlanningPerAccountNeedsExpenseAndRevenueAccounts) {
   const std::array<std::array<int, 4>, 5> faelle = {
       {{40, 60, 61, 80}, {0, 0, 61, 80}, {40, 60, 0, 0}, {40, 60, 61, 0}, {0, 60, 61, 80}}};
   for (const auto& grenzen : faelle) {
-    modell.stand.erfolgsGrenzen = grenzen;
+    test::ErfolgsGrenzenSetzen(b(), grenzen);
     modell.MenueAktualisieren();
     EXPECT_EQ(modell.Benutzbar("Planen_Konto"), grenzen == faelle[0]) << grenzen[0] << " " << grenzen[2];
     EXPECT_TRUE(modell.Benutzbar("Planen_MonUe"));
@@ -153,8 +155,6 @@ TEST_F(MainMenuModellTest, TheLanguageSwitchRenamesEverythingAndClosesTheWindows
 }
 
 TEST_F(MainMenuModellTest, TheAmountDisplayEntriesSetTheModeAndMarkTheStructureChanged) {
-  std::vector<int> gemeldet;
-  modell.haken.betragsDarstellungSetzen = [&](int art) { gemeldet.push_back(art); };
   Oeffnen(0);
   EXPECT_EQ(Abgehakt(), (Namen{"Optionen_Sprache_Deutsch", "Optionen_BetrDarst_ZweiDez"}));
   const struct {
@@ -164,11 +164,10 @@ TEST_F(MainMenuModellTest, TheAmountDisplayEntriesSetTheModeAndMarkTheStructureC
                 {"Optionen_BetrDarst_DreiDez", DreiDezimalen},
                 {"Optionen_BetrDarst_ZweiDez", ZweiDezimalen}};
   for (const auto& fall : faelle) {
-    modell.stand.strukturGeaendert = false;
+    b().strukturGeaendert = false;
     modell.Eintrag(fall.eintrag);
-    EXPECT_EQ(modell.stand.betragsDarstellung, fall.art);
-    EXPECT_TRUE(modell.stand.strukturGeaendert);
-    EXPECT_EQ(gemeldet.back(), fall.art);
+    EXPECT_EQ(b().betragsDarstellung, fall.art);
+    EXPECT_TRUE(b().strukturGeaendert);
     EXPECT_EQ(Abgehakt(), (Namen{"Optionen_Sprache_Deutsch", fall.eintrag}));
   }
 }
@@ -273,7 +272,7 @@ TEST_F(MainMenuModellTest, AWindowThatIsNotThereYetGivesOneClearNoteAndLeavesNoT
   ui.ErwarteMeldung("Datei > Datenimport > Aus einer mit UBS Pay erzeugten CSV-Datei");
   modell.Eintrag("Datei_Import_UBSPay");
   ui.ErwarteMeldung("Rechner");  // F4 from an entry field: the same registry
-  programm.FensterZeigen({"Calculator", true}, "Rechner");
+  programm.FensterZeigen({fensternamen::Calculator, true}, "Rechner");
 }
 
 TEST_F(MainMenuModellTest, MenusAndToolbarAreOffWhileThePostingWindowIsOpen) {
@@ -307,12 +306,12 @@ TEST_F(MainMenuModellTest, ActivationSavesResetsTheTargetAndShowsTheAccountingLi
   modell.haken.aktiviert = [&] { ablauf.push_back("aktiviert"); };
   Eintragen({"FileForm"});
   programm.dateiDialogBeimStart = true;
-  modell.stand.strukturGeaendert = true;
+  b().strukturGeaendert = true;
   programm.ausgabe.ausgabeZiel = AufDrucker;
   programm.ausgabe.druckUmfang = Kontenbereich;
   modell.Aktivieren();
   EXPECT_EQ(ablauf, (std::vector<std::string>{"schreiben", "aktiviert"}));
-  EXPECT_FALSE(modell.stand.strukturGeaendert);
+  EXPECT_FALSE(b().strukturGeaendert);
   EXPECT_EQ(programm.ausgabe.ausgabeZiel, AufBildschirm);
   EXPECT_EQ(programm.ausgabe.druckUmfang, AlleKonten);
   EXPECT_EQ(protokoll, (std::vector<std::string>{"FileForm"}));
@@ -328,14 +327,14 @@ TEST_F(MainMenuModellTest, ActivationSavesResetsTheTargetAndShowsTheAccountingLi
   // A failed write is not retried by the activation its message causes,
   // only after the user did something.
   schreibenGelingt = false;
-  modell.stand.strukturGeaendert = true;
+  b().strukturGeaendert = true;
   modell.Aktivieren();
   modell.Aktivieren();
   EXPECT_EQ(std::count(ablauf.begin(), ablauf.end(), "schreiben"), 2);
   modell.Eintrag("Optionen_Sprache_Deutsch");
   modell.Aktivieren();
   EXPECT_EQ(std::count(ablauf.begin(), ablauf.end(), "schreiben"), 3);
-  EXPECT_TRUE(modell.stand.strukturGeaendert);
+  EXPECT_TRUE(b().strukturGeaendert);
 }
 
 TEST_F(MainMenuModellTest, ClosingAsksAndOnlyOkSavesAndEnds) {
@@ -348,12 +347,12 @@ TEST_F(MainMenuModellTest, ClosingAsksAndOnlyOkSavesAndEnds) {
   modell.haken.dateienSchliessen = [&] { ablauf.push_back("dateien zu"); };
   modell.haken.beenden = [&] { ablauf.push_back("ende"); };
   Oeffnen(3);
-  modell.stand.strukturGeaendert = true;
+  b().strukturGeaendert = true;
 
   ui.ErwarteMeldung("Kalvio beenden?", Antwort::Abbrechen);
   EXPECT_FALSE(modell.SchliessenAnfragen());
   EXPECT_TRUE(ablauf.empty());
-  EXPECT_TRUE(modell.stand.strukturGeaendert);
+  EXPECT_TRUE(b().strukturGeaendert);
   EXPECT_EQ(ui.meldungen.back().titelId, TitelFrage);
   EXPECT_EQ(ui.meldungen.back().knoepfe, Knoepfe::OkAbbrechen);
 
@@ -384,7 +383,7 @@ TEST_F(MainMenuModellTest, ANewAccountingForgetsTheOpenOneOnlyAfterItsChangesAre
   };
   modell.haken.buchhaltungLeeren = [&] { ablauf.push_back("leeren"); };
   Oeffnen(3);
-  modell.stand.strukturGeaendert = true;
+  b().strukturGeaendert = true;
 
   ui.ErwarteMeldung("Diese Funktion ist in dieser Version noch nicht");
   modell.Eintrag("Datei_Neu");

@@ -5,6 +5,7 @@
 #include "files/LetzteDatei.h"
 #include "files/PlanungsSatz.h"
 #include "files/TextVerschleiern.h"
+#include "frame/Fensternamen.h"
 #include "ledger/BuchhaltungLeeren.h"
 #include "ledger/PeriodenTag.h"
 #include "store/BuchhaltungOeffnen.h"
@@ -342,7 +343,8 @@ TEST_F(BuchperiodeTest, FehlerInNameUndDatumLassenDasFensterOffen) {
 
 TEST_F(BuchperiodeTest, NeueBuchhaltungMitFlagsUndFrageNachDemKontenplan) {
   std::vector<std::string> gezeigt;
-  programm.Fenster().Eintragen("Kontenplan_Form", {[&](const FensterAufruf& a) { gezeigt.push_back(a.name); }, {}, {}});
+  programm.Fenster().Eintragen(fensternamen::Kontenplan_Form,
+                               {[&](const FensterAufruf& a) { gezeigt.push_back(a.name); }, {}, {}});
   programm.ausgabe.aufrufer = AufruferDateiliste;
   ui.ErwarteMeldung("Als nächstes müssen Sie einen Kontenplan eingeben", Antwort::Ok);
   BuchhaltungLeeren(b);
@@ -403,7 +405,7 @@ TEST_F(BuchperiodeTest, GleicherKontenplanUnterNeuemNamen) {
   FirmaAnlegen();
   const std::string firma = dir.Lesen("FIRMA.kal");
   std::vector<std::string> geschlossen;
-  programm.Fenster().Eintragen("Buchen_Form", {{}, [&] { geschlossen.push_back("Buchen_Form"); }, {}});
+  programm.Fenster().Eintragen(fensternamen::Buchen_Form, {{}, [&] { geschlossen.push_back("Buchen_Form"); }, {}});
   auto neuerName = [&](const std::string& name) {
     BuchperiodeModell m = Fenster();
     m.NameAendern(name);

@@ -11,6 +11,7 @@
 #include "files/MemoSatz.h"
 #include "files/Planungsdatei.h"
 #include "files/Satzdatei.h"
+#include "frame/Fensternamen.h"
 #include "ledger/Buchungsaenderung.h"
 #include "platform/Direktzugriff.h"
 #include "store/BuchperiodeModell.h"
@@ -81,17 +82,18 @@ class JahreslaufTest : public ::testing::Test {
   void SetUp() override {
     // The chart editor as the menus and the period window open it: the
     // user types the rows in, then closes it.
-    programm.Fenster().Eintragen("Kontenplan_Form", {.zeigen =
-                                                         [this](const FensterAufruf&) {
-                                                           KontenplanModell m(programm, sitzung.Offene());
-                                                           m.Laden();
-                                                           if (kontenplanBearbeiten) kontenplanBearbeiten(m);
-                                                           m.Schliessen();
-                                                           EXPECT_TRUE(m.Geschlossen())
-                                                               << "FehlerFlag " << m.FehlerFlag();
-                                                         },
-                                                     .schliessen = {},
-                                                     .offen = {}});
+    programm.Fenster().Eintragen(fensternamen::Kontenplan_Form, {.zeigen =
+                                                                     [this](const FensterAufruf&) {
+                                                                       KontenplanModell m(programm, sitzung.Offene());
+                                                                       m.Laden();
+                                                                       if (kontenplanBearbeiten)
+                                                                         kontenplanBearbeiten(m);
+                                                                       m.Schliessen();
+                                                                       EXPECT_TRUE(m.Geschlossen())
+                                                                           << "FehlerFlag " << m.FehlerFlag();
+                                                                     },
+                                                                 .schliessen = {},
+                                                                 .offen = {}});
   }
   void TearDown() override { EXPECT_EQ(ui.Probleme(), ""); }
 
@@ -230,7 +232,7 @@ TEST_F(JahreslaufTest, FromANewAccountingThroughTheYearIntoTheNext) {
     m.EntfKlick();
     EXPECT_TRUE(m.ZeilenVerschoben());
   };
-  ASSERT_TRUE(programm.FensterZeigen({"Kontenplan_Form", true}));
+  ASSERT_TRUE(programm.FensterZeigen({fensternamen::Kontenplan_Form, true}));
   ASSERT_EQ(k.anzahlKonten, kZeilen);
   // The rent stays where it was (one line removed above it, one put in
   // before it); everything between the two moved up by one.

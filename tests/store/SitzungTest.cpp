@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/MainMenuModell.h"
-#include "support/RohSatz.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/StrukturBeispiel.h"
 #include "support/TempVerzeichnis.h"
@@ -11,70 +9,43 @@
 namespace kalvio {
 namespace {
 
-// The main window's model wired to the open accounting as the program does.
-class SitzungTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    test::RohBuchung b;
-    b.datum = 67;
-    b.betrag = 1234500;
-    b.konto1 = 2;
-    b.konto2 = 9;
-    dir.Schreiben("FIRMA.kal", test::BeispielDatei());
-    dir.Schreiben("FIRMA.TRA", b.Neu() + b.Neu());
-    sitzung.Anschliessen(hauptfenster.haken);
-    hauptfenster.haken.beenden = [this] { beendet = true; };
-  }
-  void TearDown() override { EXPECT_EQ(ui.Probleme(), ""); }
-
+// The views' choices belong to the accounting they were made in.
+TEST(SitzungTest, AnotherAccountingStartsTheViewsAfreshButKeepsTheSearch) {
   test::TempVerzeichnis dir;
   test::SkriptOberflaeche ui;
   FesteUhr uhr{Zeitpunkt{2024, 6, 1, 9, 0, 0}};
   Programm programm{ui, uhr, Maschinenfakten{dir.Pfad(), dir.Pfad(), {".", "dd.MM.yy", ",", "."}, 1.0f}};
   Sitzung sitzung{programm};
-  MainMenuModell hauptfenster{programm};
-  bool beendet = false;
-};
+  dir.Schreiben("GROSS.kal", test::BeispielDatei(test::KopfOhnePasswort(), test::GrosserKontenBlock()));
+  dir.Schreiben("FIRMA.kal", test::BeispielDatei());
 
-TEST_F(SitzungTest, TheMainWindowShowsAndSavesTheOpenAccounting) {
-  hauptfenster.MenueAktualisieren();
-  EXPECT_EQ(hauptfenster.Bild().caption, "");
-  EXPECT_FALSE(hauptfenster.Benutzbar("Buchen"));
+  ASSERT_TRUE(sitzung.Oeffnen("GROSS", std::nullopt).Geoeffnet());
+  ASSERT_GT(sitzung.Offene().konten.anzahlKonten, 900);
+  Ansichtswerte& ansicht = programm.ansicht;
+  ansicht.ansichtKonto = 900;
+  ansicht.kontoNrText = "900";
+  ansicht.vonKalenderTag = 10;
+  ansicht.gesuchteBuchung = 3;
+  ansicht.journalVon = 1;
+  ansicht.journalBis = 40;
+  ansicht.suchText = "miete";
 
+  // Nine chart lines: line 900 of the old chart is none of them.
   ASSERT_TRUE(sitzung.Oeffnen("FIRMA", std::nullopt).Geoeffnet());
-  hauptfenster.MenueAktualisieren();
-  EXPECT_EQ(hauptfenster.Bild().caption, "FIRMA");
-  EXPECT_EQ(hauptfenster.Bild().statusText, "Eingegebene Buchungen: 2    Verfügbare Buchungen: 32.698");
-  EXPECT_TRUE(hauptfenster.Benutzbar("Buchen"));
-  EXPECT_TRUE(hauptfenster.Benutzbar("Ansch_Konto"));
-  EXPECT_TRUE(hauptfenster.Zustand("Optionen_BetrDarst_DreiDez").abgehakt);
+  ASSERT_LT(sitzung.Offene().konten.anzahlKonten, 900);
+  EXPECT_EQ(ansicht.ansichtKonto, 0);
+  EXPECT_EQ(ansicht.kontoNrText, "");
+  EXPECT_EQ(ansicht.vonKalenderTag, 0);
+  EXPECT_EQ(ansicht.gesuchteBuchung, 0);
+  EXPECT_EQ(ansicht.journalVon, 0);
+  EXPECT_EQ(ansicht.journalBis, 0);
+  EXPECT_EQ(ansicht.suchText, "miete") << "the search is kept for the run";
 
-  hauptfenster.Eintrag("Optionen_BetrDarst_Ganzzahlig");
-  EXPECT_EQ(sitzung.Offene().betragsDarstellung, 1);
-  EXPECT_TRUE(hauptfenster.Zustand("Optionen_BetrDarst_Ganzzahlig").abgehakt);
-  EXPECT_TRUE(sitzung.Offene().strukturGeaendert);
-  hauptfenster.Aktivieren();
-  EXPECT_FALSE(sitzung.Offene().strukturGeaendert);
-  EXPECT_NE(dir.Lesen("FIRMA.kal").find("\r\n 1 \r\n 2  2  3 \r\n"), std::string::npos) << "amount display 1";
-
-  // The end of the program lets go of the files.
-  hauptfenster.ProgrammBeenden();
-  EXPECT_TRUE(beendet);
-  EXPECT_EQ(sitzung.Offene().buchungsdatei, nullptr);
-  EXPECT_FALSE(sitzung.Offene().StrukturGesperrt());
-}
-
-TEST_F(SitzungTest, ANewAccountingFromTheMenuForgetsTheOpenOne) {
-  ASSERT_TRUE(sitzung.Oeffnen("FIRMA", std::nullopt).Geoeffnet());
-  bool periode = false;
-  programm.Fenster().Eintragen("Buchperiode_Form", {[&](const FensterAufruf&) { periode = true; }, {}, {}});
-  hauptfenster.Eintrag("Datei_Neu");
-  EXPECT_TRUE(periode);
-  EXPECT_FALSE(sitzung.Offen());
-  EXPECT_FALSE(sitzung.Offene().StrukturGesperrt());
-  hauptfenster.MenueAktualisieren();
-  EXPECT_EQ(hauptfenster.Bild().caption, "");
-  EXPECT_FALSE(hauptfenster.Benutzbar("Buchen"));
+  // Forgetting the accounting (a new one from the menu) does the same.
+  ansicht.ansichtKonto = 5;
+  sitzung.BuchhaltungLeeren();
+  EXPECT_EQ(ansicht.ansichtKonto, 0);
+  EXPECT_EQ(ui.Probleme(), "");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ui/QtTestLauf.h"
 
 #include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
 #include "ledger/IndexAufbauen.h"
 #include "ledger/IndexSortieren.h"
 #include "platform/Windows1252.h"
@@ -78,9 +79,9 @@ class BuchSuchFormTest : public QObject {
   void textSearchClickAndChange() {
     Umgebung u;
     KleineBuchhaltung(u);
-    MainMenu hauptfenster(u.programm);
-    BuchenFormEintragen(hauptfenster, u.programm, u.sitzung);
-    BuchSuchFormEintragen(hauptfenster, u.programm, u.sitzung);
+    MainMenu hauptfenster(u.programm, u.sitzung);
+    BuchenFormEintragen(hauptfenster, u.programm, u.sitzung.Offene());
+    BuchSuchFormEintragen(hauptfenster, u.programm, u.sitzung.Offene());
     u.programm.ausgabe.suchAufrufer = AufruferMainMenu;
     bool geprueft = false;
     QTimer::singleShot(0, [&] {
@@ -138,7 +139,7 @@ class BuchSuchFormTest : public QObject {
       QTest::keyClick(betrag, Qt::Key_Escape);
       geprueft = true;
     });
-    QVERIFY(u.programm.FensterZeigen({"BuchSuchForm", true}));
+    QVERIFY(u.programm.FensterZeigen({fensternamen::BuchSuchForm, true}));
     QVERIFY(geprueft);
     QVERIFY(!u.sitzung.Offene().buchungsIndex.indexUnsortiert);
     QCOMPARE(u.programm.ansicht.gesuchteBuchung, 0);

@@ -11,6 +11,7 @@
 
 #include "app/ui/MainMenu.h"
 #include "app/ui/SitzungsAnschluss.h"
+#include "frame/Fensternamen.h"
 #include "ledger/IndexAufbauen.h"
 #include "posting/BuchenBeispiel.h"
 #include "posting/ui/Buchen_Form.h"
@@ -146,9 +147,9 @@ class Buchen_FormTest : public QObject {
     Umgebung u;
     Sitzung sitzung(u.programm);
     MieteVorbereiten(u, sitzung);
-    MainMenu hauptfenster(u.programm);
+    MainMenu hauptfenster(u.programm, sitzung);
     SitzungAnschliessen(hauptfenster, u.programm, sitzung);
-    QVERIFY(u.programm.FensterZeigen({"Buchen_Form", false}));
+    QVERIFY(u.programm.FensterZeigen({fensternamen::Buchen_Form, false}));
     auto* fenster = hauptfenster.findChild<Buchen_Form*>("Buchen_Form");
     QVERIFY(fenster != nullptr);
     fenster->Modell().FremdOeffnen(1, false, "Journal");
@@ -171,7 +172,7 @@ class Buchen_FormTest : public QObject {
     Sitzung sitzung(u.programm);
     MieteVorbereiten(u, sitzung);
     QVERIFY(IndexAufbauen(sitzung.Offene(), u.ui, u.programm.Sprache()));
-    MainMenu hauptfenster(u.programm);
+    MainMenu hauptfenster(u.programm, sitzung);
     SitzungAnschliessen(hauptfenster, u.programm, sitzung);
     QVERIFY(u.programm.buchungBearbeiten);
     bool gesehen = false;

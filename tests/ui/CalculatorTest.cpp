@@ -7,6 +7,7 @@
 #include "ui/QtTestLauf.h"
 
 #include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "posting/ui/Calculator.h"
 #include "store/Sitzung.h"
@@ -132,8 +133,8 @@ class CalculatorTest : public QObject {
   void openedByNameFromTheRegistry() {
     Umgebung u;
     Sitzung sitzung(u.programm);
-    MainMenu hauptfenster(u.programm);
-    CalculatorEintragen(hauptfenster, u.programm, sitzung);
+    MainMenu hauptfenster(u.programm, sitzung);
+    CalculatorEintragen(hauptfenster, u.programm, sitzung.Offene());
     Aufrufer buchen(u.programm, "Buchen_Form");
     buchen.betrag->setText("40");
     buchen.Aktivieren();
@@ -145,7 +146,7 @@ class CalculatorTest : public QObject {
       QTest::keyClicks(Kind<QPushButton>(*rechner, "Operator_4"), "+2=");
       QTest::mouseClick(Kind<QPushButton>(*rechner, "TakeOver"), Qt::LeftButton);
     });
-    QVERIFY(u.programm.FensterZeigen({"Calculator", true}));
+    QVERIFY(u.programm.FensterZeigen({fensternamen::Calculator, true}));
     QCOMPARE(titel, QString("Calculator"));
     QCOMPARE(buchen.betrag->text(), QString("42,00"));
   }

@@ -9,6 +9,7 @@
 #include "ui/QtTestLauf.h"
 
 #include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
 #include "ledger/Buchhaltung.h"
 #include "output/ExportBeispiel.h"
 #include "output/ui/FileExportForm.h"
@@ -116,9 +117,9 @@ class FileExportFormTest : public QObject {
     Umgebung u(false);
     Sitzung sitzung(u.programm);
     QVERIFY(BuchhaltungOeffnen(u.programm, sitzung.Offene(), "FIRMA", std::nullopt, {}).Geoeffnet());
-    MainMenu hauptfenster(u.programm);
-    JournalFormEintragen(hauptfenster, u.programm, sitzung);
-    FileExportFormEintragen(hauptfenster, u.programm, sitzung);
+    MainMenu hauptfenster(u.programm, sitzung);
+    JournalFormEintragen(hauptfenster, u.programm, sitzung.Offene());
+    FileExportFormEintragen(hauptfenster, u.programm, sitzung.Offene());
     const std::filesystem::path ziel = u.dateien.dir.Pfad() / "import.txt";
     u.ui.ErwarteDateiSpeichern(ziel.string()).ErwarteMeldung("Die Daten wurden exportiert.");
     u.programm.ausgabe.ausgabeZiel = InTextdatei;
@@ -138,7 +139,7 @@ class FileExportFormTest : public QObject {
         dialog->reject();
       }
     });
-    QVERIFY(u.programm.FensterZeigen({"JournalForm", true}));
+    QVERIFY(u.programm.FensterZeigen({fensternamen::JournalForm, true}));
     QVERIFY(!offenGeblieben);
     QVERIFY(DateiLesen(ziel).value_or("").starts_with(" 1 \t 5000 \t1000\t2800\tEinlage\r\n"));
     QVERIFY(sitzung.Offene().buchungsIndex.indexUnsortiert);

@@ -15,6 +15,7 @@
 #include "app/ui/MainMenu.h"
 #include "app/ui/SitzungsAnschluss.h"
 #include "files/LetzteDatei.h"
+#include "frame/Fensternamen.h"
 #include "store/Sitzung.h"
 #include "store/ui/FileForm.h"
 #include "support/RohSatz.h"
@@ -62,7 +63,7 @@ class FileFormTest : public QObject {
     u.dir.Schreiben("FIRMA.TRA", Buchung(67, 2, 9) + Buchung(70, 2, 9));
     u.dir.Schreiben("andere.kal", test::BeispielDatei());
     u.programm.dateiDialogBeimStart = true;
-    MainMenu fenster(u.programm);
+    MainMenu fenster(u.programm, u.sitzung);
     SitzungAnschliessen(fenster, u.programm, u.sitzung);
     fenster.show();
     QTRY_VERIFY(Liste(fenster));
@@ -109,12 +110,12 @@ class FileFormTest : public QObject {
   void einMisslungenesOeffnenLaesstDieListeStehen() {
     Umgebung u;
     u.dir.Schreiben("KAPUTT.kal", test::BeispielDatei().substr(0, 300));
-    MainMenu fenster(u.programm);
+    MainMenu fenster(u.programm, u.sitzung);
     SitzungAnschliessen(fenster, u.programm, u.sitzung);
     fenster.show();
     QVERIFY(QTest::qWaitForWindowActive(&fenster));
     QVERIFY(!fenster.StatusLabel()->text().isEmpty());
-    u.programm.FensterZeigen({"FileForm", false});
+    u.programm.FensterZeigen({fensternamen::FileForm, false});
     QVERIFY(Liste(fenster));
     QTRY_VERIFY(fenster.StatusLabel()->text().isEmpty());
     auto* fileList = Liste(fenster)->findChild<QListWidget*>("FileList");
@@ -133,12 +134,12 @@ class FileFormTest : public QObject {
     Umgebung u;
     u.dir.Schreiben("GEHEIM.kal",
                     test::BeispielDatei(test::KopfMitPasswortZ(), test::KontenBlock(test::NamenMitPasswortZ())));
-    MainMenu fenster(u.programm);
+    MainMenu fenster(u.programm, u.sitzung);
     SitzungAnschliessen(fenster, u.programm, u.sitzung);
-    QVERIFY(u.programm.Fenster().Eingetragen("MandantForm"));
-    QVERIFY(u.programm.Fenster().Eingetragen("PassWDef_Form"));
+    QVERIFY(u.programm.Fenster().Eingetragen(fensternamen::MandantForm));
+    QVERIFY(u.programm.Fenster().Eingetragen(fensternamen::PassWDef_Form));
     fenster.show();
-    u.programm.FensterZeigen({"FileForm", false});
+    u.programm.FensterZeigen({fensternamen::FileForm, false});
     auto* fileList = Liste(fenster)->findChild<QListWidget*>("FileList");
     QTest::mouseClick(fileList->viewport(), Qt::LeftButton, {}, fileList->visualItemRect(fileList->item(0)).center());
 

@@ -52,7 +52,8 @@ class HilfeFensterTest : public QObject {
     FesteUhr uhr{Zeitpunkt{}};
     Programm programm(ui, uhr, Maschinenfakten{dir.Pfad(), dir.Pfad(), {}, 1.0f});
     programm.EinstellungenLaden();
-    MainMenu fenster(programm);
+    Sitzung sitzung(programm);
+    MainMenu fenster(programm, sitzung);
     QCOMPARE(fenster.findChild<QMenu*>("Optionen")->title(), QString("&Optionen"));
     fenster.findChild<QAction*>("Optionen_Sprache_Englisch")->trigger();
     QCOMPARE(fenster.findChild<QMenu*>("Optionen")->title(), QString("&Options"));

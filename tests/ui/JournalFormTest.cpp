@@ -9,6 +9,7 @@
 #include "ui/QtTestLauf.h"
 
 #include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
 #include "posting/ui/Buchen_Form.h"
 #include "store/BuchhaltungOeffnen.h"
 #include "store/DemoBuchhaltung.h"
@@ -51,9 +52,9 @@ class JournalFormTest : public QObject {
     Buchhaltung& b = u.sitzung.Offene();
     test::JournalLaden(b, u.ui, test::JournalBuchungen());
     b.buchhaltungsPfad = u.dir.Pfad() / "Firma";
-    MainMenu hauptfenster(u.programm);
-    BuchenFormEintragen(hauptfenster, u.programm, u.sitzung);
-    JournalFormEintragen(hauptfenster, u.programm, u.sitzung);
+    MainMenu hauptfenster(u.programm, u.sitzung);
+    BuchenFormEintragen(hauptfenster, u.programm, u.sitzung.Offene());
+    JournalFormEintragen(hauptfenster, u.programm, u.sitzung.Offene());
     bool geprueft = false;
     QTimer::singleShot(0, [&] {
       auto* fenster = qobject_cast<JournalForm*>(QApplication::activeModalWidget());
@@ -113,7 +114,7 @@ class JournalFormTest : public QObject {
       QTest::keyClick(grid, Qt::Key_Escape);
       geprueft = true;
     });
-    QVERIFY(u.programm.FensterZeigen({"JournalForm", true}));
+    QVERIFY(u.programm.FensterZeigen({fensternamen::JournalForm, true}));
     QVERIFY(geprueft);
     QVERIFY(b.buchungsIndex.indexUnsortiert);
     QCOMPARE(u.programm.ausgabe.berichtSchluessel, std::string());

@@ -12,6 +12,7 @@
 
 #include "accounts/ui/Kontenliste_Form.h"
 #include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
 #include "store/Sitzung.h"
 #include "support/KontenlisteBeispiel.h"
 #include "support/SkriptOberflaeche.h"
@@ -30,13 +31,13 @@ class Kontenliste_FormTest : public QObject {
     FesteUhr uhr{Zeitpunkt{}};
     Programm programm{ui, uhr, Maschinenfakten{dir.Pfad(), dir.Pfad(), {".", "dd.MM.yy", ".", "'"}, 1.0f}};
     Sitzung sitzung{programm};
-    MainMenu fenster{programm};
+    MainMenu fenster{programm, sitzung};
     test::KontenlisteProtokoll protokoll;
     std::vector<KontoUebergabe>& uebergaben = protokoll.uebergaben;
     std::vector<std::string>& zurueck = protokoll.zurueck;
     Umgebung() {
       sitzung.Offene().konten = test::KontenlisteBeispiel();
-      KontenlisteFormEintragen(fenster, programm, sitzung);
+      KontenlisteFormEintragen(fenster, programm, sitzung.Offene());
     }
     ~Umgebung() { QCOMPARE(QString::fromStdString(ui.Probleme()), QString()); }
     void Empfaenger(const std::string& ziel, KontenlisteFolge wahl, KontenlisteFolge ende) {
@@ -55,7 +56,7 @@ class Kontenliste_FormTest : public QObject {
   void modalItServesOneChoice() {
     Umgebung u;
     u.Empfaenger("JournalVonKto", KontenlisteFolge::Verbergen, KontenlisteFolge::Schliessen);
-    QVERIFY(u.programm.FensterZeigen({"Kontenliste_Form", true}));
+    QVERIFY(u.programm.FensterZeigen({fensternamen::Kontenliste_Form, true}));
     Kontenliste_Form* liste = u.Liste();
     QVERIFY(liste && liste->isVisible());
     QVERIFY(liste->isWindow());
@@ -100,7 +101,7 @@ class Kontenliste_FormTest : public QObject {
     u.fenster.resize(900, 650);
     u.fenster.show();
     QVERIFY(QTest::qWaitForWindowExposed(&u.fenster));
-    QVERIFY(u.programm.FensterZeigen({"Kontenliste_Form", false}));
+    QVERIFY(u.programm.FensterZeigen({fensternamen::Kontenliste_Form, false}));
     Kontenliste_Form* liste = u.Liste();
     QVERIFY(liste);
     auto* unterfenster = qobject_cast<QMdiSubWindow*>(liste->parentWidget());
@@ -129,7 +130,7 @@ class Kontenliste_FormTest : public QObject {
     QTest::keyClick(liste1, Qt::Key_Escape);
     QCOMPARE(u.zurueck, std::vector<std::string>{"Kto"});
     QVERIFY(!unterfenster->isVisible());
-    QVERIFY(u.programm.FensterZeigen({"Kontenliste_Form", false}));
+    QVERIFY(u.programm.FensterZeigen({fensternamen::Kontenliste_Form, false}));
     QCOMPARE(u.Liste(), liste);
     QVERIFY(unterfenster->isVisible());
     QCOMPARE(liste->windowTitle(), QString("Kontenliste: Aufwandkonten"));
@@ -142,7 +143,7 @@ class Kontenliste_FormTest : public QObject {
   void choicesFollowThePlanningWindowAndTheChart() {
     Umgebung u;
     u.Empfaenger("PlanKtoForm", KontenlisteFolge::Schliessen, KontenlisteFolge::Schliessen);
-    QVERIFY(u.programm.FensterZeigen({"Kontenliste_Form", true}));
+    QVERIFY(u.programm.FensterZeigen({fensternamen::Kontenliste_Form, true}));
     Kontenliste_Form* liste = u.Liste();
     for (const char* knopf : {"Command1", "Command2", "Command3", "Command4"})
       QVERIFY(!Kind<QPushButton>(liste, knopf)->isVisible());
@@ -158,7 +159,7 @@ class Kontenliste_FormTest : public QObject {
 
     u.sitzung.Offene().konten = test::KontenlisteOhneDebKred();
     u.programm.ausgabe.kontenlisteZiel = "Journal";
-    QVERIFY(u.programm.FensterZeigen({"Kontenliste_Form", true}));
+    QVERIFY(u.programm.FensterZeigen({fensternamen::Kontenliste_Form, true}));
     liste = u.Liste();
     QVERIFY(!Kind<QPushButton>(liste, "Command2")->isVisible());
     QVERIFY(!Kind<QPushButton>(liste, "Command4")->isVisible());

@@ -7,6 +7,7 @@
 #include "ui/QtTestLauf.h"
 
 #include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
 #include "posting/ui/Buchen_Form.h"
 #include "store/BuchhaltungOeffnen.h"
 #include "store/DemoBuchhaltung.h"
@@ -96,8 +97,8 @@ class KontoblattTest : public QObject {
   void aPostingChangedFromTheSheetShowsAfterTheRebuild() {
     Umgebung u;
     Buchhaltung& b = u.sitzung.Offene();
-    MainMenu hauptfenster(u.programm);
-    BuchenFormEintragen(hauptfenster, u.programm, u.sitzung);
+    MainMenu hauptfenster(u.programm, u.sitzung);
+    BuchenFormEintragen(hauptfenster, u.programm, u.sitzung.Offene());
     u.programm.ansicht.ansichtKonto = b.konten.KontoSuchen(demo::konto::Bank);
     u.programm.ausgabe.berichtSchluessel = "GANZ";
     Kontoblatt blatt(u.programm, b, KontoblattTitel(u.programm, b));
@@ -137,9 +138,9 @@ class KontoblattTest : public QObject {
 
   void dialogAndSheetOpenedByNameFromTheMainWindow() {
     Umgebung u;
-    MainMenu hauptfenster(u.programm);
-    AnschKontoFormEintragen(hauptfenster, u.programm, u.sitzung);
-    KontoblattEintragen(hauptfenster, u.programm, u.sitzung);
+    MainMenu hauptfenster(u.programm, u.sitzung);
+    AnschKontoFormEintragen(hauptfenster, u.programm, u.sitzung.Offene());
+    KontoblattEintragen(hauptfenster, u.programm, u.sitzung.Offene());
     QString titel;
     QTimer::singleShot(0, [&] {
       QWidget* dialog = QApplication::activeModalWidget();
@@ -147,9 +148,9 @@ class KontoblattTest : public QObject {
       titel = dialog->windowTitle();
       QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    QVERIFY(u.programm.FensterZeigen({"Ansch_Konto_Form", true}));
+    QVERIFY(u.programm.FensterZeigen({fensternamen::Ansch_Konto_Form, true}));
     QCOMPARE(titel, QString("Anschauen Kontoblatt"));
-    QVERIFY(u.programm.Fenster().Eingetragen("Kontoblatt"));
+    QVERIFY(u.programm.Fenster().Eingetragen(fensternamen::Kontoblatt));
   }
 };
 

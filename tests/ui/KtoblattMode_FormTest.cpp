@@ -6,6 +6,7 @@
 #include "ui/QtTestLauf.h"
 
 #include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
 #include "store/Sitzung.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/Steuerelement.h"
@@ -52,15 +53,15 @@ class KtoblattMode_FormTest : public QObject {
   void openedByNameForTheOpenAccounting() {
     Umgebung u;
     Sitzung sitzung(u.programm);
-    MainMenu hauptfenster(u.programm);
-    KtoblattModeFormEintragen(hauptfenster, u.programm, sitzung);
+    MainMenu hauptfenster(u.programm, sitzung);
+    KtoblattModeFormEintragen(hauptfenster, u.programm, sitzung.Offene());
     QTimer::singleShot(0, [] {
       QWidget* fenster = QApplication::activeModalWidget();
       if (!fenster || fenster->objectName() != "KtoblattMode_Form") return;
       QTest::mouseClick(Kind<QRadioButton>(fenster, "Option2"), Qt::LeftButton);
       QTest::keyClick(fenster, Qt::Key_Escape);
     });
-    QVERIFY(u.programm.FensterZeigen({"KtoblattMode_Form", true}));
+    QVERIFY(u.programm.FensterZeigen({fensternamen::KtoblattMode_Form, true}));
     QCOMPARE(sitzung.Offene().hinweisNeuberechnung, 1);
   }
 };

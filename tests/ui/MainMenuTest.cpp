@@ -13,7 +13,9 @@
 
 #include "app/MenueBaum.h"
 #include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
 #include "frame/ui/HilfeTastenFilter.h"
+#include "support/ScheinBuchhaltung.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"
 
@@ -27,18 +29,19 @@ class MainMenuTest : public QObject {
     test::SkriptOberflaeche ui;
     FesteUhr uhr{Zeitpunkt{}};
     Programm programm{ui, uhr, Maschinenfakten{dir.Pfad(), dir.Pfad(), {}, 1.0f}};
-    ~Umgebung() { QCOMPARE(QString::fromStdString(ui.Probleme()), QString()); }
+    Sitzung sitzung{programm};
   };
+
+  // Every dialog the script expected came, and no other: each test ends
+  // with it.
+  static void DialogeWieErwartet(const Umgebung& u) { QCOMPARE(QString::fromStdString(u.ui.Probleme()), QString()); }
 
   static QString Name(std::string_view name) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
   }
 
-  static void MitBuchungen(MainMenu& fenster) {
-    fenster.Modell().stand.buchhaltungsPfad = "demo";
-    fenster.Modell().stand.anzahlBuchungen = 1234;
-    fenster.Modell().stand.anzahlEintraege = 2468;
-    fenster.Modell().stand.erfolgsGrenzen = {40, 60, 61, 80};
+  static void MitBuchungen(MainMenu& fenster, Umgebung& u) {
+    test::AlsOffenSetzen(u.sitzung.Offene(), 1234);
     fenster.MenueAktualisieren();
   }
 
@@ -68,7 +71,7 @@ class MainMenuTest : public QObject {
   void jederEintragUndKnopfTraegtSeinenNamenUndText() {
     Umgebung u;
     {
-      MainMenu fenster(u.programm);
+      MainMenu fenster(u.programm, u.sitzung);
       TexteVergleichen(fenster, u.programm);
       QCOMPARE(fenster.findChild<QMenu*>("Datei")->title(), QString("&Datei"));
       QCOMPARE(fenster.findChild<QAction*>("Buchen")->text(), QString("&Buchen"));
@@ -88,21 +91,22 @@ class MainMenuTest : public QObject {
       QCOMPARE(fenster.findChild<QToolButton*>("Command1_10")->toolTip(), QString("Exit from program"));
       QVERIFY(fenster.findChild<QAction*>("Optionen_Sprache_Englisch")->isChecked());
       QVERIFY(!fenster.findChild<QAction*>("Optionen_Sprache_Deutsch")->isChecked());
-      QVERIFY(u.programm.Fenster().Eingetragen("StartOptForm"));
+      QVERIFY(u.programm.Fenster().Eingetragen(fensternamen::StartOptForm));
     }
     // The window's own registrations go with it.
-    QVERIFY(!u.programm.Fenster().Eingetragen("StartOptForm"));
+    QVERIFY(!u.programm.Fenster().Eingetragen(fensternamen::StartOptForm));
+    DialogeWieErwartet(u);
   }
 
   void knoepfeStatuszeileUndTitelFolgenDerBuchhaltung() {
     Umgebung u;
-    MainMenu fenster(u.programm);
+    MainMenu fenster(u.programm, u.sitzung);
     auto knopf = [&fenster](int i) { return fenster.findChild<QToolButton*>(QString("Command1_%1").arg(i)); };
     for (int i = 0; i < AnzahlKnoepfe; ++i) QCOMPARE(knopf(i)->isHidden(), !(i == 0 || i >= 8 || i == 6));
     QVERIFY(!fenster.findChild<QAction*>("Buchen")->isEnabled());
     QCOMPARE(fenster.windowTitle(), QString());
 
-    MitBuchungen(fenster);
+    MitBuchungen(fenster, u);
     for (int i = 0; i < AnzahlKnoepfe; ++i) QVERIFY(!knopf(i)->isHidden());
     QVERIFY(fenster.findChild<QAction*>("Buchen")->isEnabled());
     QCOMPARE(fenster.windowTitle(), QString("DEMO"));
@@ -123,15 +127,16 @@ class MainMenuTest : public QObject {
     fenster.findChild<QAction*>("Optionen_BetrDarst_DreiDez")->trigger();
     QVERIFY(fenster.findChild<QAction*>("Optionen_BetrDarst_DreiDez")->isChecked());
     QVERIFY(!fenster.findChild<QAction*>("Optionen_BetrDarst_ZweiDez")->isChecked());
-    QVERIFY(fenster.Modell().stand.strukturGeaendert);
+    QVERIFY(u.sitzung.Offene().strukturGeaendert);
+    DialogeWieErwartet(u);
   }
 
   void daBuchungsfensterSperrtMenuesUndLeisteNichtDieArbeitsflaeche() {
     Umgebung u;
-    MainMenu fenster(u.programm);
-    fenster.FensterEintragen("Buchen_Form", [](QWidget* e) { return new QLineEdit(e); });
-    fenster.FensterEintragen("Kontenliste_Form", [](QWidget* e) { return new QLabel(e); });
-    MitBuchungen(fenster);
+    MainMenu fenster(u.programm, u.sitzung);
+    fenster.FensterEintragen(fensternamen::Buchen_Form, [](QWidget* e) { return new QLineEdit(e); });
+    fenster.FensterEintragen(fensternamen::Kontenliste_Form, [](QWidget* e) { return new QLabel(e); });
+    MitBuchungen(fenster, u);
     fenster.show();
     auto* leiste = fenster.findChild<QWidget*>("Toolbar");
     QTest::mouseClick(fenster.findChild<QToolButton*>("Command1_2"), Qt::LeftButton);
@@ -154,26 +159,28 @@ class MainMenuTest : public QObject {
     fenster.SpracheWaehlen(SprachNrEnglisch);
     QVERIFY(buchen->isHidden());
     QVERIFY(fenster.menuBar()->isEnabled());
+    DialogeWieErwartet(u);
   }
 
   void einFehlendesFensterGibtEinenHinweis() {
     Umgebung u;
-    MainMenu fenster(u.programm);
+    MainMenu fenster(u.programm, u.sitzung);
     u.ui.ErwarteMeldung("Jahresübersicht anschauen\n\nDiese Funktion ist in dieser Version noch nicht verfügbar.");
     QTest::mouseClick(fenster.findChild<QToolButton*>("Command1_6"), Qt::LeftButton);
+    DialogeWieErwartet(u);
   }
 
   void schliessenFragtUndNurOkBeendet() {
     Umgebung u;
-    MainMenu fenster(u.programm);
+    MainMenu fenster(u.programm, u.sitzung);
     std::vector<std::string> ablauf;
     fenster.Modell().haken.strukturSchreiben = [&] {
       ablauf.push_back("schreiben");
       return true;
     };
     fenster.Modell().haken.beenden = [&] { ablauf.push_back("ende"); };
-    MitBuchungen(fenster);
-    fenster.Modell().stand.strukturGeaendert = true;
+    MitBuchungen(fenster, u);
+    u.sitzung.Offene().strukturGeaendert = true;
     fenster.show();
 
     u.ui.ErwarteMeldung("Kalvio beenden?", Antwort::Abbrechen);
@@ -184,25 +191,26 @@ class MainMenuTest : public QObject {
     u.ui.ErwarteMeldung("Kalvio beenden?", Antwort::Ok);
     QVERIFY(fenster.close());
     QCOMPARE(ablauf, (std::vector<std::string>{"schreiben", "ende"}));
+    DialogeWieErwartet(u);
   }
 
   void f4EinesEingabefeldsGehtAnDieHilfetastenNichtAnDasMenue() {
     Umgebung u;
-    MainMenu fenster(u.programm);
+    MainMenu fenster(u.programm, u.sitzung);
     int rechner = 0;
-    u.programm.Fenster().Eintragen("Calculator", {[&](const FensterAufruf&) { ++rechner; }, {}, {}});
+    u.programm.Fenster().Eintragen(fensternamen::Calculator, {[&](const FensterAufruf&) { ++rechner; }, {}, {}});
     QPointer<QLineEdit> feld;
     // An entry window beside the main window's menus (not the posting
     // window, which turns them off).
-    fenster.FensterEintragen("PassWDef_Form", [&](QWidget* e) {
+    fenster.FensterEintragen(fensternamen::PassWDef_Form, [&](QWidget* e) {
       feld = new QLineEdit(e);
       HilfeTastenFilter::Installieren(feld, u.programm, 17);
       return feld.data();
     });
-    MitBuchungen(fenster);
+    MitBuchungen(fenster, u);
     fenster.show();
     QVERIFY(QTest::qWaitForWindowActive(&fenster));
-    u.programm.FensterZeigen({"PassWDef_Form", false});
+    u.programm.FensterZeigen({fensternamen::PassWDef_Form, false});
     QVERIFY(fenster.findChild<QAction*>("Optionen_Taschenrechner")->isEnabled());
     feld->setFocus();
     QTest::keyClick(feld, Qt::Key_F4);
@@ -215,6 +223,7 @@ class MainMenuTest : public QObject {
     QTest::keyClick(fenster.menuBar(), Qt::Key_F4);
     QCOMPARE(rechner, 1);
     QCOMPARE(u.programm.ausgabe.aufrufer, std::string("MainMenu"));
+    DialogeWieErwartet(u);
   }
 };
 

@@ -141,7 +141,8 @@ class MandantFormTest : public QObject {
 
   void theMenuEntryOpensItInTheWorkspace() {
     Umgebung u;
-    MainMenu hauptfenster(u.programm);
+    Sitzung sitzung(u.programm);
+    MainMenu hauptfenster(u.programm, sitzung);
     MandantFormEintragen(hauptfenster, u.programm, u.haken);
     hauptfenster.show();
     hauptfenster.findChild<QAction*>("Datei_Mandanten")->trigger();

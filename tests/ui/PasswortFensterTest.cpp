@@ -88,9 +88,10 @@ class PasswortFensterTest : public QObject {
 
   void theMenuEntryOpensTheDefinitionInTheWorkspace() {
     Umgebung u;
-    MainMenu hauptfenster(u.programm);
+    Sitzung sitzung(u.programm);
+    MainMenu hauptfenster(u.programm, sitzung);
     PassWDefFormEintragen(hauptfenster, u.programm, u.buchhaltung);
-    hauptfenster.Modell().stand.buchhaltungsPfad = "FIRMA";
+    sitzung.Offene().buchhaltungsPfad = "FIRMA";
     hauptfenster.MenueAktualisieren();
     hauptfenster.show();
     hauptfenster.findChild<QAction*>("Optionen_Passwort")->trigger();

@@ -6,6 +6,7 @@
 #include "ui/QtTestLauf.h"
 
 #include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
 #include "posting/ui/Textmode_Form.h"
 #include "store/Sitzung.h"
 #include "support/SkriptOberflaeche.h"
@@ -65,15 +66,15 @@ class Textmode_FormTest : public QObject {
   void openedByNameForTheOpenAccounting() {
     Umgebung u;
     Sitzung sitzung(u.programm);
-    MainMenu hauptfenster(u.programm);
-    TextmodeFormEintragen(hauptfenster, u.programm, sitzung);
+    MainMenu hauptfenster(u.programm, sitzung);
+    TextmodeFormEintragen(hauptfenster, u.programm, sitzung.Offene());
     QTimer::singleShot(0, [] {
       QWidget* fenster = QApplication::activeModalWidget();
       if (!fenster || fenster->objectName() != "Textmode_Form") return;
       QTest::mouseClick(Option(*fenster, 2), Qt::LeftButton);
       QTest::mouseClick(fenster->findChild<QPushButton*>("OK"), Qt::LeftButton);
     });
-    QVERIFY(u.programm.FensterZeigen({"Textmode_Form", true}));
+    QVERIFY(u.programm.FensterZeigen({fensternamen::Textmode_Form, true}));
     QCOMPARE(sitzung.Offene().ueberschreibModus, 1);
   }
 };

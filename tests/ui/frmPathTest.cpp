@@ -11,6 +11,7 @@
 #include "ui/QtTestLauf.h"
 
 #include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
 #include "store/Sitzung.h"
 #include "store/ui/frmPath.h"
 #include "support/SkriptOberflaeche.h"
@@ -98,7 +99,7 @@ class frmPathTest : public QObject {
 
   void theMainWindowOpensItModallyAtTheLastTarget() {
     Umgebung u;
-    MainMenu hauptfenster(u.programm);
+    MainMenu hauptfenster(u.programm, u.sitzung);
     FrmPathEintragen(hauptfenster, u.programm, u.sitzung);
     const QString ziel = QString::fromStdString(u.ziel.Pfad().string());
     QStringList gesehen;
@@ -117,9 +118,9 @@ class frmPathTest : public QObject {
     };
     u.ui.ErwarteMeldung("Die Daten wurden gesichert.");
     bedienen(true);
-    QVERIFY(u.programm.FensterZeigen({"frmPath", true}));
+    QVERIFY(u.programm.FensterZeigen({fensternamen::frmPath, true}));
     bedienen(false);
-    QVERIFY(u.programm.FensterZeigen({"frmPath", true}));
+    QVERIFY(u.programm.FensterZeigen({fensternamen::frmPath, true}));
     QCOMPARE(gesehen, (QStringList{QDir::homePath(), ziel}));
     QVERIFY(hauptfenster.findChildren<frmPath*>().isEmpty());
   }

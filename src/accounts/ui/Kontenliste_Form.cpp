@@ -18,10 +18,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
+#include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/QtText.h"
-#include "store/Sitzung.h"
 
 namespace kalvio {
 namespace {
@@ -349,9 +349,9 @@ bool Kontenliste_Form::eventFilter(QObject* objekt, QEvent* ereignis) {
   return QWidget::eventFilter(objekt, ereignis);
 }
 
-void KontenlisteFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung) {
-  hauptfenster.FensterEintragen("Kontenliste_Form", [&programm, &sitzung](QWidget* eltern) {
-    return new Kontenliste_Form(programm, sitzung.Offene(), eltern);
+void KontenlisteFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung) {
+  wirt.FensterEintragen(fensternamen::Kontenliste_Form, [&programm, &buchhaltung](QWidget* eltern) {
+    return new Kontenliste_Form(programm, buchhaltung, eltern);
   });
 }
 

@@ -19,8 +19,7 @@ class QTreeWidget;
 
 namespace kalvio {
 
-class MainMenu;
-class Sitzung;
+class FensterWirt;
 
 class Kontenliste_Form : public QWidget {
   Q_OBJECT
@@ -58,8 +57,8 @@ class Kontenliste_Form : public QWidget {
 };
 
 // Registers the window as "Kontenliste_Form" for the open accounting of
-// `sitzung`: shown beside the posting window when asked for without
+// `buchhaltung`: shown beside the posting window when asked for without
 // modality, else as a modal window for one choice.
-void KontenlisteFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung);
+void KontenlisteFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung);
 
 }  // namespace kalvio

@@ -15,14 +15,14 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/ui/MainMenu.h"
 #include "frame/ui/Eingabefeld.h"
+#include "frame/Fensternamen.h"
+#include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/KnopfReihe.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/Twips.h"
 #include "frame/ui/ZeilenModell.h"
-#include "store/Sitzung.h"
 
 namespace kalvio {
 namespace {
@@ -250,10 +250,10 @@ bool Kontenplan_Form::eventFilter(QObject* objekt, QEvent* ereignis) {
   return QDialog::eventFilter(objekt, ereignis);
 }
 
-void KontenplanFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung,
+void KontenplanFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung,
                              KontenplanAnschluesse haken) {
-  hauptfenster.FensterEintragen("Kontenplan_Form", [&programm, &sitzung, haken](QWidget* eltern) {
-    return new Kontenplan_Form(programm, sitzung.Offene(), haken, eltern);
+  wirt.FensterEintragen(fensternamen::Kontenplan_Form, [&programm, &buchhaltung, haken](QWidget* eltern) {
+    return new Kontenplan_Form(programm, buchhaltung, haken, eltern);
   });
 }
 

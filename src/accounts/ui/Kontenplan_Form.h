@@ -18,8 +18,7 @@ class QTableView;
 namespace kalvio {
 
 class ZeilenModell;
-class MainMenu;
-class Sitzung;
+class FensterWirt;
 
 class Kontenplan_Form : public QDialog {
   Q_OBJECT
@@ -56,9 +55,9 @@ class Kontenplan_Form : public QDialog {
 };
 
 // Registers the window as "Kontenplan_Form" for the open accounting of
-// `sitzung` (menu entry Struktur_Plan, the period window, the posting
+// `buchhaltung` (menu entry Struktur_Plan, the period window, the posting
 // window).
-void KontenplanFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung,
+void KontenplanFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung,
                              KontenplanAnschluesse haken = {});
 
 }  // namespace kalvio

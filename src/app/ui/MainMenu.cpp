@@ -8,10 +8,8 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -22,6 +20,8 @@
 
 #include "app/MenueBaum.h"
 #include "app/ui/StartOptForm.h"
+#include "frame/Fensternamen.h"
+#include "frame/ui/FensterLauf.h"
 #include "frame/ui/QtText.h"
 
 namespace kalvio {
@@ -56,7 +56,8 @@ QWidget* Streifen(QWidget* eltern, const char* name, int hoehe, const QColor& fa
 
 }  // namespace
 
-MainMenu::MainMenu(Programm& programm, QWidget* eltern) : QMainWindow(eltern), programm_(programm), modell_(programm) {
+MainMenu::MainMenu(Programm& programm, Sitzung& sitzung, QWidget* eltern)
+    : QMainWindow(eltern), programm_(programm), modell_(programm, sitzung) {
   setObjectName("MainMenu");
   auto* mitte = new QWidget(this);
   auto* layout = new QVBoxLayout(mitte);
@@ -79,7 +80,7 @@ MainMenu::MainMenu(Programm& programm, QWidget* eltern) : QMainWindow(eltern), p
 
   MenuesBauen();
   AnschluesseSetzen();
-  FensterEintragen("StartOptForm", [this](QWidget* e) { return new StartOptForm(programm_, e); });
+  FensterEintragen(fensternamen::StartOptForm, [this](QWidget* e) { return new StartOptForm(programm_, e); });
   StatusNormal();
   modell_.MenueAktualisieren();
   Anwenden();
@@ -157,43 +158,13 @@ void MainMenu::AnschluesseSetzen() {
   };
 }
 
-void MainMenu::FensterEintragen(const std::string& name, std::function<QWidget*(QWidget* eltern)> bauen) {
-  auto unterfenster = std::make_shared<QPointer<QMdiSubWindow>>();
-  // The modal dialog while it shows, so that another window can close it
-  // (the export window closes the journal it was opened from).
-  auto modal = std::make_shared<QPointer<QDialog>>();
-  FensterRegister::Eintrag eintrag;
-  eintrag.zeigen = [this, bauen, unterfenster, modal](const FensterAufruf& aufruf) {
-    if (aufruf.modal) {
-      QWidget* fenster = bauen(this);
-      if (QPointer<QDialog> dialog = qobject_cast<QDialog*>(fenster)) {
-        *modal = dialog;
-        dialog->exec();
-        delete dialog.data();
-      } else {
-        fenster->setAttribute(Qt::WA_DeleteOnClose);
-        fenster->setWindowFlag(Qt::Window);
-        fenster->setWindowModality(Qt::ApplicationModal);
-        fenster->show();
-      }
-      return;
-    }
-    if (!*unterfenster) {
-      *unterfenster = mdi_->addSubWindow(bauen(nullptr));
-      (*unterfenster)->installEventFilter(this);
-    }
-    (*unterfenster)->widget()->show();
-    (*unterfenster)->show();
-    mdi_->setActiveSubWindow(*unterfenster);
-  };
-  eintrag.schliessen = [unterfenster, modal] {
-    if (*unterfenster) (*unterfenster)->close();
-    if (*modal && (*modal)->isVisible()) (*modal)->reject();
-  };
-  eintrag.offen = [unterfenster] { return *unterfenster && !(*unterfenster)->isHidden(); };
-  programm_.Fenster().Eintragen(name, std::move(eintrag));
+void MainMenu::FensterEintragen(const std::string& name, FensterBauer bauen) {
+  FensterOrt ort{this, mdi_, [this] { MenueAktualisieren(); }};
+  FensterLaufEintragen(programm_.Fenster(), name, std::move(bauen), std::move(ort));
   eingetragen_.push_back(name);
 }
+
+void MainMenu::StatusLeeren() { statusLabel_->clear(); }
 
 QPrinter* MainMenu::Drucker() {
   if (!drucker_) drucker_ = std::make_unique<QPrinter>();
@@ -290,9 +261,6 @@ bool MainMenu::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (objekt == mdi_->viewport() && art == QEvent::Enter) {
     StatusNormal();
     statusLabel_->setText(Q(modell_.Bild().statusText));
-  } else if (qobject_cast<QMdiSubWindow*>(objekt) && (art == QEvent::Hide || art == QEvent::Close)) {
-    // The posting window gives the menus back when it goes.
-    QTimer::singleShot(0, this, &MainMenu::MenueAktualisieren);
   }
   return QMainWindow::eventFilter(objekt, ereignis);
 }

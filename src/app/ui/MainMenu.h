@@ -1,7 +1,7 @@
 // The main window: the MDI parent with the menu tree, the toolbar of eleven
 // buttons (Command1_0 to Command1_10), the status line (StatusLabel) and the
 // accounting in the caption. Its logic is MainMenuModell; the windows of the
-// menus open through the program's window registry.
+// menus open through the program's window registry, hosted by this window.
 #pragma once
 
 #include <QMainWindow>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/MainMenuModell.h"
+#include "frame/ui/FensterWirt.h"
 
 class QAction;
 class QLabel;
@@ -22,31 +23,30 @@ class QToolButton;
 
 namespace kalvio {
 
-class MainMenu : public QMainWindow {
+class MainMenu : public QMainWindow, public FensterWirt {
   Q_OBJECT
 
  public:
-  explicit MainMenu(Programm& programm, QWidget* eltern = nullptr);
+  // The main window of the open accounting of `sitzung`.
+  MainMenu(Programm& programm, Sitzung& sitzung, QWidget* eltern = nullptr);
   ~MainMenu() override;
 
   MainMenuModell& Modell() { return modell_; }
   QMdiArea* Arbeitsflaeche() const { return mdi_; }
   QLabel* StatusLabel() const { return statusLabel_; }
-  // The printer chosen in the printer set-up; printing uses the same.
-  QPrinter* Drucker();
 
-  // Registers a window that menus, toolbar and other windows open by name.
-  // `bauen` makes it with the given parent. Asked for modally it runs as a
-  // dialog (exec() for a QDialog) and is deleted afterwards; otherwise it
-  // becomes a child window of the workspace, made once and shown again for
-  // as long as it lives. Closing or hiding such a window refreshes the menus.
-  void FensterEintragen(const std::string& name, std::function<QWidget*(QWidget* eltern)> bauen);
+  // The host of the windows: modal ones over this window, child windows in
+  // the workspace; closing or hiding a child window refreshes the menus.
+  // The registrations end with this window.
+  void FensterEintragen(const std::string& name, FensterBauer bauen) override;
+  QPrinter* Drucker() override;
+  void StatusLeeren() override;
 
   // The language switch from the menu.
   void SpracheWaehlen(int sprachNr);
 
  public slots:
-  void MenueAktualisieren();
+  void MenueAktualisieren() override;
   // The activation rules: refresh, save, reset the output values, and at the
   // first activation after the start screen the list of accountings.
   void Aktivieren();

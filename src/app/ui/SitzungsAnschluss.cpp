@@ -3,6 +3,7 @@
 #include "accounts/ui/Kontenliste_Form.h"
 #include "accounts/ui/Kontenplan_Form.h"
 #include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
 #include "output/ui/DruckAbbrForm.h"
 #include "output/ui/FileExportForm.h"
 #include "posting/ui/AutoBuDef_Form.h"
@@ -26,31 +27,34 @@
 namespace kalvio {
 
 void SitzungAnschliessen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung) {
-  sitzung.Anschliessen(hauptfenster.Modell().haken);
   sitzung.haken.menueAktualisieren = [&hauptfenster] { hauptfenster.MenueAktualisieren(); };
   sitzung.haken.passwortAbfrage = PassWEntAbfrage(programm, &hauptfenster);
-  hauptfenster.FensterEintragen(
-      "FileForm", [&programm, &sitzung](QWidget* eltern) { return new FileForm(programm, sitzung, eltern); });
+  Buchhaltung& offene = sitzung.Offene();
+  FensterWirt& wirt = hauptfenster;
+  wirt.FensterEintragen(fensternamen::FileForm,
+                        [&programm, &sitzung](QWidget* eltern) { return new FileForm(programm, sitzung, eltern); });
   MandantFormAnschluesse mandanten;
   mandanten.oeffnen = [&sitzung](const std::string& name) { return sitzung.Oeffnen(name, name + ".kal").Geoeffnet(); };
-  MandantFormEintragen(hauptfenster, programm, std::move(mandanten));
-  PassWDefFormEintragen(hauptfenster, programm, sitzung.Offene());
-  BuchperiodeFormEintragen(hauptfenster, programm, sitzung);
-  KontenplanFormEintragen(hauptfenster, programm, sitzung);
-  KontenlisteFormEintragen(hauptfenster, programm, sitzung);
-  FrmPathEintragen(hauptfenster, programm, sitzung);
-  BuchenFormEintragen(hauptfenster, programm, sitzung);
-  AutoBuDefFormEintragen(hauptfenster, programm, sitzung);
-  VerknuepfFormEintragen(hauptfenster, programm, sitzung);
-  CalculatorEintragen(hauptfenster, programm, sitzung);
-  TextmodeFormEintragen(hauptfenster, programm, sitzung);
-  AnschKontoFormEintragen(hauptfenster, programm, sitzung);
-  KontoblattEintragen(hauptfenster, programm, sitzung);
-  KtoblattModeFormEintragen(hauptfenster, programm, sitzung);
-  JournalFormEintragen(hauptfenster, programm, sitzung);
-  BuchSuchFormEintragen(hauptfenster, programm, sitzung);
-  DruckAbbrFormEintragen(hauptfenster, programm, sitzung);
-  FileExportFormEintragen(hauptfenster, programm, sitzung);
+  MandantFormEintragen(wirt, programm, std::move(mandanten));
+  PassWDefFormEintragen(wirt, programm, offene);
+  BuchperiodeFormEintragen(wirt, programm, sitzung);
+  KontenplanFormEintragen(wirt, programm, offene);
+  KontenlisteFormEintragen(wirt, programm, offene);
+  FrmPathEintragen(wirt, programm, sitzung);
+  const BuchenFormSteuerung buchen = BuchenFormEintragen(wirt, programm, offene);
+  hauptfenster.Modell().haken.buchenZuruecksetzen = buchen.zuruecksetzen;
+  hauptfenster.Modell().haken.buchenNeuBeginnen = buchen.neuBeginnen;
+  AutoBuDefFormEintragen(wirt, programm, offene);
+  VerknuepfFormEintragen(wirt, programm, offene);
+  CalculatorEintragen(wirt, programm, offene);
+  TextmodeFormEintragen(wirt, programm, offene);
+  AnschKontoFormEintragen(wirt, programm, offene);
+  KontoblattEintragen(wirt, programm, offene);
+  KtoblattModeFormEintragen(wirt, programm, offene);
+  JournalFormEintragen(wirt, programm, offene);
+  BuchSuchFormEintragen(wirt, programm, offene);
+  DruckAbbrFormEintragen(wirt, programm, offene);
+  FileExportFormEintragen(wirt, programm, offene);
   hauptfenster.MenueAktualisieren();
 }
 

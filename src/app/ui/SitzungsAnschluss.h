@@ -1,10 +1,8 @@
-// How the open accounting meets the main window: the main window's hooks,
-// its refresh after an opening, the password entry of the opening, and the
-// windows that work on the open accounting registered by name: opening
-// ("FileForm", "MandantForm"), password, period ("Buchperiode_Form"), chart
-// ("Kontenplan_Form", "Kontenliste_Form"), backup ("frmPath"), the
-// automatic-posting definitions, the calculator and the posting options. The program does this
-// once; window tests do the same.
+// The composition root: how the open accounting meets the main window. Its
+// refresh after an opening, the password entry of the opening, and every
+// window that works on the open accounting, registered by name with the
+// main window as its host. The program does this once; window tests do the
+// same.
 #pragma once
 
 namespace kalvio {

@@ -43,13 +43,13 @@ int main(int argc, char** argv) {
   Programm programm(ui, uhr, fakten);
   ui.ProgrammSetzen(&programm);
 
-  // The open accounting outlives the main window, whose hooks reach it.
+  // The open accounting outlives the main window, which reads it.
   Sitzung sitzung(programm);
   LogoModell modell(programm);
   Logo logo(modell);
   std::unique_ptr<MainMenu> hauptfenster;
   QObject::connect(&logo, &Logo::Weiter, [&] {
-    hauptfenster = std::make_unique<MainMenu>(programm);
+    hauptfenster = std::make_unique<MainMenu>(programm, sitzung);
     SitzungAnschliessen(*hauptfenster, programm, sitzung);
     // The maximised size also where no window manager maximises.
     if (const QScreen* schirm = QGuiApplication::primaryScreen()) {

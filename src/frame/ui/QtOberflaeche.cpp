@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "frame/Fensternamen.h"
 #include "frame/Programm.h"
 #include "frame/ui/HilfeFenster.h"
 #include "frame/ui/QtText.h"
@@ -159,11 +160,11 @@ void QtOberflaeche::ProgrammSetzen(Programm* programm) {
   texte_ = programm ? &programm->Sprache() : nullptr;
 }
 
-bool QtOberflaeche::RechnerAktiv() const { return programm_ && programm_->Fenster().Offen("Calculator"); }
+bool QtOberflaeche::RechnerAktiv() const { return programm_ && programm_->Fenster().Offen(fensternamen::Calculator); }
 
 void QtOberflaeche::RechnerZeigen() {
   if (!programm_) return;
-  programm_->FensterZeigen({"Calculator", true}, texte_->LadeText(TextRechner));
+  programm_->FensterZeigen({fensternamen::Calculator, true}, texte_->LadeText(TextRechner));
 }
 
 }  // namespace kalvio

@@ -11,11 +11,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/ui/MainMenu.h"
 #include "base/Meldungen.h"
+#include "frame/Fensternamen.h"
+#include "frame/ui/FensterWirt.h"
 #include "frame/ui/QtText.h"
 #include "output/qt/QtDrucker.h"
-#include "store/Sitzung.h"
 
 namespace kalvio {
 namespace {
@@ -159,10 +159,10 @@ bool DruckAbbrForm::eventFilter(QObject* objekt, QEvent* ereignis) {
   return QDialog::eventFilter(objekt, ereignis);
 }
 
-void DruckAbbrFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung) {
-  hauptfenster.FensterEintragen("DruckAbbrForm", [&hauptfenster, &programm, &sitzung](QWidget* eltern) {
+void DruckAbbrFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung) {
+  wirt.FensterEintragen(fensternamen::DruckAbbrForm, [&wirt, &programm, &buchhaltung](QWidget* eltern) {
     return new DruckAbbrForm(
-        programm, sitzung.Offene(), [&hauptfenster] { return hauptfenster.Drucker(); }, eltern);
+        programm, buchhaltung, [&wirt] { return wirt.Drucker(); }, eltern);
   });
 }
 

@@ -16,8 +16,7 @@ class QPushButton;
 
 namespace kalvio {
 
-class MainMenu;
-class Sitzung;
+class FensterWirt;
 
 class DruckAbbrForm : public QDialog {
   Q_OBJECT
@@ -60,6 +59,6 @@ class DruckAbbrForm : public QDialog {
   DruckErgebnis ergebnis_ = DruckErgebnis::Fehlgeschlagen;
 };
 
-void DruckAbbrFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung);
+void DruckAbbrFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung);
 
 }  // namespace kalvio

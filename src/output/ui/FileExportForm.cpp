@@ -11,10 +11,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
+#include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/QtText.h"
-#include "store/Sitzung.h"
 
 namespace kalvio {
 
@@ -172,9 +172,9 @@ void FileExportForm::keyPressEvent(QKeyEvent* ereignis) {
   QDialog::keyPressEvent(ereignis);  // Esc: reject, which is Zurück
 }
 
-void FileExportFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung) {
-  hauptfenster.FensterEintragen("FileExportForm", [&programm, &sitzung](QWidget* eltern) {
-    return new FileExportForm(programm, sitzung.Offene(), eltern);
+void FileExportFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung) {
+  wirt.FensterEintragen(fensternamen::FileExportForm, [&programm, &buchhaltung](QWidget* eltern) {
+    return new FileExportForm(programm, buchhaltung, eltern);
   });
 }
 

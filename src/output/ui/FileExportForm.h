@@ -15,8 +15,7 @@ class QRadioButton;
 
 namespace kalvio {
 
-class MainMenu;
-class Sitzung;
+class FensterWirt;
 
 class FileExportForm : public QDialog {
   Q_OBJECT
@@ -54,6 +53,6 @@ class FileExportForm : public QDialog {
 
 // Registers the window as "FileExportForm" for the session's open accounting
 // (the export menu entries, the account sheet dialog and the journal).
-void FileExportFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung);
+void FileExportFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung);
 
 }  // namespace kalvio

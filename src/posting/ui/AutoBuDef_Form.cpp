@@ -12,10 +12,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
+#include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/QtText.h"
-#include "store/Sitzung.h"
 
 namespace kalvio {
 namespace {
@@ -235,9 +235,9 @@ void AutoBuDef_Form::reject() {
   QDialog::reject();
 }
 
-void AutoBuDefFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung) {
-  hauptfenster.FensterEintragen("AutoBuDef_Form", [&programm, &sitzung](QWidget* eltern) {
-    return new AutoBuDef_Form(programm, sitzung.Offene(), programm.ausgabe.vorlagenZeile, eltern);
+void AutoBuDefFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung) {
+  wirt.FensterEintragen(fensternamen::AutoBuDef_Form, [&programm, &buchhaltung](QWidget* eltern) {
+    return new AutoBuDef_Form(programm, buchhaltung, programm.ausgabe.vorlagenZeile, eltern);
   });
 }
 

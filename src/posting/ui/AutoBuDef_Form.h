@@ -16,8 +16,7 @@ class QRadioButton;
 
 namespace kalvio {
 
-class MainMenu;
-class Sitzung;
+class FensterWirt;
 
 class AutoBuDef_Form : public QDialog {
   Q_OBJECT
@@ -57,6 +56,6 @@ class AutoBuDef_Form : public QDialog {
 // Registers the window as "AutoBuDef_Form" for the session's open
 // accounting; it works on the template line in Ausgabewerte::vorlagenZeile
 // (set by the list of templates before it opens the window).
-void AutoBuDefFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung);
+void AutoBuDefFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung);
 
 }  // namespace kalvio

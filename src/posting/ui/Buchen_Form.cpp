@@ -15,9 +15,11 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
 
-#include "app/ui/MainMenu.h"
 #include "frame/ui/Eingabefeld.h"
+#include "frame/Fensternamen.h"
+#include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/Twips.h"
@@ -26,7 +28,6 @@
 #include "posting/ui/Calculator.h"
 #include "posting/ui/Memo_Form.h"
 #include "posting/ui/TaxHandleForm.h"
-#include "store/Sitzung.h"
 
 namespace kalvio {
 
@@ -378,25 +379,18 @@ bool Buchen_Form::eventFilter(QObject* objekt, QEvent* ereignis) {
   return QWidget::eventFilter(objekt, ereignis);
 }
 
-void BuchenFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung) {
-  hauptfenster.FensterEintragen("Buchen_Form", [&programm, &sitzung, &hauptfenster](QWidget* eltern) {
-    auto* fenster = new Buchen_Form(programm, sitzung.Offene(), {}, eltern);
-    // A report opened from the main window ends a change, copy or call from
-    // another window that the posting window still holds.
-    QPointer<Buchen_Form> zeiger(fenster);
-    hauptfenster.Modell().haken.buchenZuruecksetzen = [zeiger] {
-      if (zeiger) zeiger->Modell().ZustandZuruecksetzen();
-    };
-    hauptfenster.Modell().haken.buchenNeuBeginnen = [zeiger] {
-      if (zeiger) zeiger->Modell().NeuBeginnen();
-    };
+BuchenFormSteuerung BuchenFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung) {
+  auto zeiger = std::make_shared<QPointer<Buchen_Form>>();
+  wirt.FensterEintragen(fensternamen::Buchen_Form, [&programm, &buchhaltung, zeiger](QWidget* eltern) {
+    auto* fenster = new Buchen_Form(programm, buchhaltung, {}, eltern);
+    *zeiger = fenster;
     return fenster;
   });
   // The views (account sheet, journal, search) are modal; the posting
   // window they open is a modal window of its own over them, without the
   // list of this session's postings, and gives control back when it hides.
-  programm.buchungBearbeiten = [&programm, &sitzung](const BuchungsAuftrag& auftrag) {
-    if (!sitzung.Offen()) return;
+  programm.buchungBearbeiten = [&programm, &buchhaltung](const BuchungsAuftrag& auftrag) {
+    if (buchhaltung.buchhaltungsPfad.empty()) return;
     QWidget* oben = QApplication::activeModalWidget();
     if (!oben) oben = QApplication::activeWindow();
     QDialog rahmen(oben);
@@ -404,13 +398,21 @@ void BuchenFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& si
     auto* layout = new QVBoxLayout(&rahmen);
     layout->setContentsMargins(0, 0, 0, 0);
     programm.ausgabe.buchungsformularAufrufer = auftrag.aufrufer;
-    auto* fenster = new Buchen_Form(programm, sitzung.Offene(), {}, &rahmen);
+    auto* fenster = new Buchen_Form(programm, buchhaltung, {}, &rahmen);
     layout->addWidget(fenster);
     if (auftrag.art != BuchungsAuftragsArt::Neu)
       fenster->Modell().FremdOeffnen(auftrag.nr, auftrag.art == BuchungsAuftragsArt::Kopieren, auftrag.aufrufer);
     rahmen.exec();
     programm.ausgabe.buchungsformularAufrufer.clear();
   };
+  BuchenFormSteuerung steuerung;
+  steuerung.zuruecksetzen = [zeiger] {
+    if (*zeiger) (*zeiger)->Modell().ZustandZuruecksetzen();
+  };
+  steuerung.neuBeginnen = [zeiger] {
+    if (*zeiger) (*zeiger)->Modell().NeuBeginnen();
+  };
+  return steuerung;
 }
 
 }  // namespace kalvio

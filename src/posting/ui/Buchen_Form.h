@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <map>
 
 #include "posting/BuchenModell.h"
@@ -16,9 +17,8 @@ class QTableView;
 
 namespace kalvio {
 
-class MainMenu;
-class Sitzung;
 class ZeilenModell;
+class FensterWirt;
 
 class Buchen_Form : public QWidget {
   Q_OBJECT
@@ -53,8 +53,19 @@ class Buchen_Form : public QWidget {
   bool anwenden_ = false;  // the window writes into its fields: no events back to the model
 };
 
-// Registers the window as "Buchen_Form" for the session's open accounting:
-// not modal, a child of the workspace beside the account list.
-void BuchenFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung);
+// What the host asks of the registered posting window; nothing happens
+// while it is not made.
+struct BuchenFormSteuerung {
+  // A report opened from the main window ends a change, copy or call from
+  // another window that the posting window still holds.
+  std::function<void()> zuruecksetzen;
+  // Its remembered fields cleared: the posting button starts afresh.
+  std::function<void()> neuBeginnen;
+};
+
+// Registers the window as "Buchen_Form" for the open accounting
+// `buchhaltung`: not modal, a child of the workspace beside the account
+// list. Also opens postings for the views (Programm::buchungBearbeiten).
+BuchenFormSteuerung BuchenFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung);
 
 }  // namespace kalvio

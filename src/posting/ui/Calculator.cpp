@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
+#include "frame/ui/FensterWirt.h"
 #include "frame/ui/QtText.h"
-#include "store/Sitzung.h"
 
 namespace kalvio {
 namespace {
@@ -175,9 +175,9 @@ void RechnerFeldEintragen(Programm& programm, QWidget* fenster, RechnerZiel ziel
   QObject::connect(fenster, &QObject::destroyed, [&programm, name] { programm.Rechnerfelder().Austragen(name); });
 }
 
-void CalculatorEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung) {
-  hauptfenster.FensterEintragen("Calculator", [&programm, &sitzung](QWidget* eltern) {
-    const int darstellung = sitzung.Offen() ? sitzung.Offene().betragsDarstellung : 0;
+void CalculatorEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung) {
+  wirt.FensterEintragen(fensternamen::Calculator, [&programm, &buchhaltung](QWidget* eltern) {
+    const int darstellung = !buchhaltung.buchhaltungsPfad.empty() ? buchhaltung.betragsDarstellung : 0;
     return new Calculator(programm, RechnerZielBestimmen(programm), darstellung, eltern);
   });
 }

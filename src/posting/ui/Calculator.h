@@ -13,8 +13,7 @@ class QPushButton;
 
 namespace kalvio {
 
-class MainMenu;
-class Sitzung;
+class FensterWirt;
 
 class Calculator : public QDialog {
   Q_OBJECT
@@ -48,6 +47,6 @@ void RechnerFeldEintragen(Programm& programm, QWidget* fenster, RechnerZiel ziel
 
 // Registers the window as "Calculator" (toolbar button 8, the menu entry
 // Optionen_Taschenrechner, F4 and the windows' calculator buttons).
-void CalculatorEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung);
+void CalculatorEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung);
 
 }  // namespace kalvio

@@ -1,7 +1,9 @@
 #include "posting/ui/Textmode_Form.h"
 
-#include "app/ui/MainMenu.h"
-#include "store/Sitzung.h"
+#include "frame/Fensternamen.h"
+#include "frame/ui/FensterWirt.h"
+#include "frame/ui/HilfeTastenFilter.h"
+#include "frame/ui/QtText.h"
 
 namespace kalvio {
 
@@ -11,9 +13,9 @@ Textmode_Form::Textmode_Form(Programm& programm, Buchhaltung& buchhaltung, QWidg
   setObjectName("Textmode_Form");
 }
 
-void TextmodeFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung) {
-  hauptfenster.FensterEintragen("Textmode_Form", [&programm, &sitzung](QWidget* eltern) {
-    return new Textmode_Form(programm, sitzung.Offene(), eltern);
+void TextmodeFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung) {
+  wirt.FensterEintragen(fensternamen::Textmode_Form, [&programm, &buchhaltung](QWidget* eltern) {
+    return new Textmode_Form(programm, buchhaltung, eltern);
   });
 }
 

@@ -8,8 +8,7 @@
 
 namespace kalvio {
 
-class MainMenu;
-class Sitzung;
+class FensterWirt;
 
 class Textmode_Form : public OptionenFenster {
  public:
@@ -18,6 +17,6 @@ class Textmode_Form : public OptionenFenster {
 
 // Registers the window as "Textmode_Form" for the session's open accounting
 // (menu entry Optionen_Buchungsformular).
-void TextmodeFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung);
+void TextmodeFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung);
 
 }  // namespace kalvio

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
+#include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/QtText.h"
-#include "store/Sitzung.h"
 
 namespace kalvio {
 namespace {
@@ -112,9 +112,9 @@ void VerknuepfForm::keyPressEvent(QKeyEvent* ereignis) {
   QDialog::keyPressEvent(ereignis);
 }
 
-void VerknuepfFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung) {
-  hauptfenster.FensterEintragen("VerknüpfForm", [&programm, &sitzung](QWidget* eltern) {
-    return new VerknuepfForm(programm, sitzung.Offene(), programm.ausgabe.vorlagenZeile, eltern);
+void VerknuepfFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung) {
+  wirt.FensterEintragen(fensternamen::VerknuepfForm, [&programm, &buchhaltung](QWidget* eltern) {
+    return new VerknuepfForm(programm, buchhaltung, programm.ausgabe.vorlagenZeile, eltern);
   });
 }
 

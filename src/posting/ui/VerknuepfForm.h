@@ -12,8 +12,7 @@ class QPushButton;
 
 namespace kalvio {
 
-class MainMenu;
-class Sitzung;
+class FensterWirt;
 
 class VerknuepfForm : public QDialog {
   Q_OBJECT
@@ -36,6 +35,6 @@ class VerknuepfForm : public QDialog {
 
 // Registers the window as "VerknüpfForm" for the session's open accounting;
 // it works on the template line in Ausgabewerte::vorlagenZeile.
-void VerknuepfFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung);
+void VerknuepfFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung);
 
 }  // namespace kalvio

@@ -11,7 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
+#include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/QtText.h"
 #include "store/NamePruefen.h"
@@ -208,8 +209,8 @@ bool Buchperiode_Form::eventFilter(QObject* objekt, QEvent* ereignis) {
   return QDialog::eventFilter(objekt, ereignis);
 }
 
-void BuchperiodeFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung) {
-  hauptfenster.FensterEintragen("Buchperiode_Form", [&programm, &sitzung](QWidget* eltern) {
+void BuchperiodeFormEintragen(FensterWirt& wirt, Programm& programm, Sitzung& sitzung) {
+  wirt.FensterEintragen(fensternamen::Buchperiode_Form, [&programm, &sitzung](QWidget* eltern) {
     BuchperiodeHaken haken;
     haken.periodischeBuchungen = sitzung.haken.periodischeBuchungen;
     haken.menueAktualisieren = sitzung.haken.menueAktualisieren;

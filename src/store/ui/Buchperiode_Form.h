@@ -14,7 +14,7 @@ class QLineEdit;
 
 namespace kalvio {
 
-class MainMenu;
+class FensterWirt;
 class Sitzung;
 
 class Buchperiode_Form : public QDialog {
@@ -50,6 +50,6 @@ class Buchperiode_Form : public QDialog {
 // Registers the window as "Buchperiode_Form" for the session's open
 // accounting (menu entries Datei_Neu, Struktur_Buchper, Uebertrag_Uebertrag
 // and the list of accountings' NeueBuch_Button).
-void BuchperiodeFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung);
+void BuchperiodeFormEintragen(FensterWirt& wirt, Programm& programm, Sitzung& sitzung);
 
 }  // namespace kalvio

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/ui/MainMenu.h"
+#include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/QtText.h"
 
@@ -149,7 +149,7 @@ void FileForm::StatusLeeren() {
   // After the event: the main window fills its status line when it is
   // activated, which may be what showed this window.
   QTimer::singleShot(0, this, [this] {
-    if (auto* hauptfenster = qobject_cast<MainMenu*>(window())) hauptfenster->StatusLabel()->clear();
+    if (FensterWirt* wirt = WirtVon(this)) wirt->StatusLeeren();
   });
 }
 

@@ -12,7 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
+#include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/QtText.h"
 
@@ -269,9 +270,9 @@ bool MandantForm::eventFilter(QObject* objekt, QEvent* ereignis) {
   return QWidget::eventFilter(objekt, ereignis);
 }
 
-void MandantFormEintragen(MainMenu& hauptfenster, Programm& programm, MandantFormAnschluesse haken) {
-  hauptfenster.FensterEintragen(
-      "MandantForm", [&programm, haken](QWidget* eltern) { return new MandantForm(programm, haken, eltern); });
+void MandantFormEintragen(FensterWirt& wirt, Programm& programm, MandantFormAnschluesse haken) {
+  wirt.FensterEintragen(fensternamen::MandantForm,
+                        [&programm, haken](QWidget* eltern) { return new MandantForm(programm, haken, eltern); });
 }
 
 }  // namespace kalvio

@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace kalvio {
 
-class MainMenu;
+class FensterWirt;
 
 class MandantForm : public QWidget {
   Q_OBJECT
@@ -54,6 +54,6 @@ class MandantForm : public QWidget {
 
 // Registers the window as "MandantForm" with the main window: opened from
 // the menu entry Datei_Mandanten and from the list of accountings.
-void MandantFormEintragen(MainMenu& hauptfenster, Programm& programm, MandantFormAnschluesse haken);
+void MandantFormEintragen(FensterWirt& wirt, Programm& programm, MandantFormAnschluesse haken);
 
 }  // namespace kalvio

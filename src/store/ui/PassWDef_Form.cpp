@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
+#include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 
 namespace kalvio {
@@ -85,8 +86,8 @@ bool PassWDef_Form::eventFilter(QObject* objekt, QEvent* ereignis) {
   return QWidget::eventFilter(objekt, ereignis);
 }
 
-void PassWDefFormEintragen(MainMenu& hauptfenster, Programm& programm, Buchhaltung& buchhaltung) {
-  hauptfenster.FensterEintragen("PassWDef_Form", [&programm, &buchhaltung](QWidget* eltern) {
+void PassWDefFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung) {
+  wirt.FensterEintragen(fensternamen::PassWDef_Form, [&programm, &buchhaltung](QWidget* eltern) {
     return new PassWDef_Form(programm, buchhaltung, eltern);
   });
 }

@@ -12,7 +12,7 @@ class QLineEdit;
 
 namespace kalvio {
 
-class MainMenu;
+class FensterWirt;
 
 class PassWDef_Form : public QWidget {
   Q_OBJECT
@@ -35,6 +35,6 @@ class PassWDef_Form : public QWidget {
 
 // Registers the window as "PassWDef_Form" (menu entry Optionen_Passwort)
 // for the open accounting `buchhaltung`.
-void PassWDefFormEintragen(MainMenu& hauptfenster, Programm& programm, Buchhaltung& buchhaltung);
+void PassWDefFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung);
 
 }  // namespace kalvio

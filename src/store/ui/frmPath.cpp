@@ -12,7 +12,8 @@
 #include <QScreen>
 #include <QTreeView>
 
-#include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
+#include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/QtText.h"
 #include "store/Sitzung.h"
@@ -133,9 +134,9 @@ void frmPath::showEvent(QShowEvent* ereignis) {
   Anwenden();
 }
 
-void FrmPathEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung) {
+void FrmPathEintragen(FensterWirt& wirt, Programm& programm, Sitzung& sitzung) {
   auto letztesZiel = std::make_shared<std::string>();
-  hauptfenster.FensterEintragen("frmPath", [&programm, &sitzung, letztesZiel](QWidget* eltern) {
+  wirt.FensterEintragen(fensternamen::frmPath, [&programm, &sitzung, letztesZiel](QWidget* eltern) {
     return new frmPath(programm, sitzung.Offene(), *letztesZiel, eltern);
   });
 }

@@ -15,7 +15,7 @@ class QTreeView;
 
 namespace kalvio {
 
-class MainMenu;
+class FensterWirt;
 class Sitzung;
 
 class frmPath : public QDialog {
@@ -45,6 +45,6 @@ class frmPath : public QDialog {
 // Registers the window as "frmPath" (menu entry Datei_Sichern, toolbar
 // button 1) for the open accounting of `sitzung`; the last target is kept
 // for the run.
-void FrmPathEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung);
+void FrmPathEintragen(FensterWirt& wirt, Programm& programm, Sitzung& sitzung);
 
 }  // namespace kalvio

@@ -13,10 +13,10 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
+#include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/QtText.h"
-#include "store/Sitzung.h"
 #include "views/ui/Kontoblatt.h"
 
 namespace kalvio {
@@ -240,9 +240,9 @@ void Ansch_Konto_Form::reject() {
   QDialog::reject();
 }
 
-void AnschKontoFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung) {
-  hauptfenster.FensterEintragen("Ansch_Konto_Form", [&programm, &sitzung](QWidget* eltern) {
-    return new Ansch_Konto_Form(programm, sitzung.Offene(), eltern);
+void AnschKontoFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung) {
+  wirt.FensterEintragen(fensternamen::Ansch_Konto_Form, [&programm, &buchhaltung](QWidget* eltern) {
+    return new Ansch_Konto_Form(programm, buchhaltung, eltern);
   });
 }
 

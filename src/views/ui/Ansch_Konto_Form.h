@@ -18,8 +18,7 @@ class QRadioButton;
 
 namespace kalvio {
 
-class MainMenu;
-class Sitzung;
+class FensterWirt;
 
 class Ansch_Konto_Form : public QDialog {
   Q_OBJECT
@@ -70,6 +69,6 @@ class Ansch_Konto_Form : public QDialog {
 // Registers the window as "Ansch_Konto_Form" for the session's open
 // accounting (toolbar button 3, menu entry Ansch_Konto, the print and
 // export entries of one account or a range).
-void AnschKontoFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung);
+void AnschKontoFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung);
 
 }  // namespace kalvio

@@ -14,14 +14,14 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "app/ui/MainMenu.h"
 #include "frame/ui/Eingabefeld.h"
+#include "frame/Fensternamen.h"
+#include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/KnopfReihe.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/Twips.h"
 #include "posting/ui/Memo_Form.h"
-#include "store/Sitzung.h"
 #include "views/ui/RasterAnsicht.h"
 
 namespace kalvio {
@@ -240,9 +240,9 @@ void BuchSuchForm::reject() {
   QDialog::reject();
 }
 
-void BuchSuchFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung) {
-  hauptfenster.FensterEintragen("BuchSuchForm", [&programm, &sitzung](QWidget* eltern) {
-    return new BuchSuchForm(programm, sitzung.Offene(), eltern);
+void BuchSuchFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung) {
+  wirt.FensterEintragen(fensternamen::BuchSuchForm, [&programm, &buchhaltung](QWidget* eltern) {
+    return new BuchSuchForm(programm, buchhaltung, eltern);
   });
 }
 

@@ -18,9 +18,8 @@ class QRadioButton;
 
 namespace kalvio {
 
-class MainMenu;
+class FensterWirt;
 class RasterAnsicht;
-class Sitzung;
 
 class BuchSuchForm : public QDialog {
   Q_OBJECT
@@ -65,6 +64,6 @@ class BuchSuchForm : public QDialog {
 
 // Registers the window as "BuchSuchForm" for the session's open accounting
 // (the main window's toolbar, the account sheet's search).
-void BuchSuchFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung);
+void BuchSuchFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung);
 
 }  // namespace kalvio

@@ -14,15 +14,15 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/ui/MainMenu.h"
 #include "frame/ui/Eingabefeld.h"
+#include "frame/Fensternamen.h"
+#include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/KnopfReihe.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/Twips.h"
 #include "posting/MemoModell.h"
 #include "posting/ui/Memo_Form.h"
-#include "store/Sitzung.h"
 #include "views/ui/RasterAnsicht.h"
 
 namespace kalvio {
@@ -250,9 +250,9 @@ void JournalForm::reject() {
   QDialog::reject();
 }
 
-void JournalFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung) {
-  hauptfenster.FensterEintragen("JournalForm", [&programm, &sitzung](QWidget* eltern) {
-    return new JournalForm(programm, sitzung.Offene(), eltern);
+void JournalFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung) {
+  wirt.FensterEintragen(fensternamen::JournalForm, [&programm, &buchhaltung](QWidget* eltern) {
+    return new JournalForm(programm, buchhaltung, eltern);
   });
 }
 

@@ -15,9 +15,8 @@ class QRadioButton;
 
 namespace kalvio {
 
-class MainMenu;
+class FensterWirt;
 class RasterAnsicht;
-class Sitzung;
 
 class JournalForm : public QDialog {
   Q_OBJECT
@@ -64,6 +63,6 @@ class JournalForm : public QDialog {
 
 // Registers the window as "JournalForm" for the session's open accounting
 // (toolbar button 4 and the journal menu entries).
-void JournalFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung);
+void JournalFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung);
 
 }  // namespace kalvio

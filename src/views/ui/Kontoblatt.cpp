@@ -6,12 +6,12 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/ui/MainMenu.h"
+#include "frame/Fensternamen.h"
+#include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/Twips.h"
 #include "posting/ui/Memo_Form.h"
-#include "store/Sitzung.h"
 #include "views/ui/RasterAnsicht.h"
 
 namespace kalvio {
@@ -109,9 +109,9 @@ void Kontoblatt::closeEvent(QCloseEvent* ereignis) {
   QDialog::closeEvent(ereignis);
 }
 
-void KontoblattEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung) {
-  hauptfenster.FensterEintragen("Kontoblatt", [&programm, &sitzung](QWidget* eltern) {
-    return new Kontoblatt(programm, sitzung.Offene(), KontoblattTitel(programm, sitzung.Offene()), eltern);
+void KontoblattEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung) {
+  wirt.FensterEintragen(fensternamen::Kontoblatt, [&programm, &buchhaltung](QWidget* eltern) {
+    return new Kontoblatt(programm, buchhaltung, KontoblattTitel(programm, buchhaltung), eltern);
   });
 }
 

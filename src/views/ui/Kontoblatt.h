@@ -13,9 +13,8 @@ class QMenu;
 
 namespace kalvio {
 
-class MainMenu;
+class FensterWirt;
 class RasterAnsicht;
-class Sitzung;
 
 class Kontoblatt : public QDialog {
   Q_OBJECT
@@ -54,6 +53,6 @@ class Kontoblatt : public QDialog {
 
 // Registers the window as "Kontoblatt" for the session's open accounting:
 // the sheet of the account sheet dialog's last choice.
-void KontoblattEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung);
+void KontoblattEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung);
 
 }  // namespace kalvio

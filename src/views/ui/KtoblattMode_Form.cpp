@@ -1,7 +1,8 @@
 #include "views/ui/KtoblattMode_Form.h"
 
-#include "app/ui/MainMenu.h"
-#include "store/Sitzung.h"
+#include "frame/Fensternamen.h"
+#include "frame/ui/FensterWirt.h"
+#include "frame/ui/QtText.h"
 
 namespace kalvio {
 
@@ -11,9 +12,9 @@ KtoblattMode_Form::KtoblattMode_Form(Programm& programm, Buchhaltung& buchhaltun
   setObjectName("KtoblattMode_Form");
 }
 
-void KtoblattModeFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung) {
-  hauptfenster.FensterEintragen("KtoblattMode_Form", [&programm, &sitzung](QWidget* eltern) {
-    return new KtoblattMode_Form(programm, sitzung.Offene(), eltern);
+void KtoblattModeFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung) {
+  wirt.FensterEintragen(fensternamen::KtoblattMode_Form, [&programm, &buchhaltung](QWidget* eltern) {
+    return new KtoblattMode_Form(programm, buchhaltung, eltern);
   });
 }
 

@@ -8,8 +8,7 @@
 
 namespace kalvio {
 
-class MainMenu;
-class Sitzung;
+class FensterWirt;
 
 class KtoblattMode_Form : public OptionenFenster {
  public:
@@ -18,6 +17,6 @@ class KtoblattMode_Form : public OptionenFenster {
 
 // Registers the window as "KtoblattMode_Form" for the session's open
 // accounting (menu entry Optionen_Kontoblatt).
-void KtoblattModeFormEintragen(MainMenu& hauptfenster, Programm& programm, Sitzung& sitzung);
+void KtoblattModeFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& buchhaltung);
 
 }  // namespace kalvio

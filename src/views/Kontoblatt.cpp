@@ -144,23 +144,6 @@ int KontoblattDarstellung(const Buchhaltung& b, int kontoIndex, int fremdAnzeige
   return ZweiDezimalen;
 }
 
-std::string TextKuerzen(std::string text, int grenze, const std::function<int(std::string_view)>& breite) {
-  const auto messen = [&](std::string_view t) {
-    if (breite) return breite(t);
-    int zeichen = 0;
-    for (const char c : t)
-      if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++zeichen;
-    return zeichen * GeschaetzteZeichenBreite;
-  };
-  while (!text.empty() && messen(text) >= grenze) {
-    // Drop the last character with its UTF-8 continuation bytes.
-    std::size_t ende = text.size() - 1;
-    while (ende > 0 && (static_cast<unsigned char>(text[ende]) & 0xC0) == 0x80) --ende;
-    text.erase(ende);
-  }
-  return text;
-}
-
 KontoblattLauf KontoblattDurchlaufen(const Buchhaltung& b, const KontoblattAuswahl& auswahl, KontoblattZiel& ziel,
                                      Oberflaeche& ui, const Texte& texte) {
   KontoblattLauf ergebnis;

@@ -1,0 +1,22 @@
+// Rows in an export file: one line a row with the fields of the report's
+// export plan, written through ExportSchreiber (separator, quotation marks,
+// character set); an empty line after every group of posting lines. Rules
+// have no place in a file.
+#pragma once
+
+#include <vector>
+
+#include "base/Texte.h"
+#include "base/Zeilen.h"
+#include "output/ExportFelder.h"
+#include "output/Spaltenplan.h"
+
+namespace kalvio {
+
+// The line of the column titles.
+void TitelExportieren(ExportSchreiber& aus, const ExportPlan& plan, const Texte& texte);
+
+void ZeilenExportieren(ExportSchreiber& aus, const ExportPlan& plan, const std::vector<BerichtZeile>& zeilen,
+                       const FormatKontext& kontext);
+
+}  // namespace kalvio

@@ -1,0 +1,36 @@
+// The account sheet as report rows (one account's walk), and its column
+// plans for the printer and the export file.
+#pragma once
+
+#include <vector>
+
+#include "base/Zeilen.h"
+#include "output/Spaltenplan.h"
+#include "views/Kontoblatt.h"
+
+namespace kalvio {
+
+// The fields of a sheet row.
+enum KontoblattFeld : std::size_t {
+  FeldDatum,       // posting lines with the year of the period
+  FeldText,        // the posting text or the total's label
+  FeldMarke,       // memo and open-item marks
+  FeldGegenkonto,  // KontoNrWert
+  FeldSoll,        // the amount's magnitude on its side
+  FeldHaben,
+  FeldSaldo,        // the running balance
+  FeldNummer,       // BuchungsNrWert
+  FeldBeleg,        // the voucher number
+  FeldExportDatum,  // the date a file shows (a grand total shows none)
+  FeldDruckText,    // the label a printout shows ("T o t a l :")
+};
+
+// The rows of one account's walk; `lauf` receives its outcome. The walk's
+// KontoblattZiel::Weiter is `weiter` (empty: to the end).
+std::vector<BerichtZeile> KontoblattZeilen(const Buchhaltung& b, const KontoblattAuswahl& auswahl, Oberflaeche& ui,
+                                           const Texte& texte, KontoblattLauf* lauf = nullptr);
+
+DruckPlan KontoblattDruckPlan(bool belege);
+ExportPlan KontoblattExportPlan(bool belege);
+
+}  // namespace kalvio

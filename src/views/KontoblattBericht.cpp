@@ -8,70 +8,59 @@
 #include "views/KontoblattExport.h"
 
 namespace kalvio {
-namespace {
+KontoblattZeilenZiel::KontoblattZeilenZiel(const Buchhaltung& b, const KontoblattAuswahl& auswahl, const Texte& texte,
+                                           std::function<void(BerichtZeile)> zeile)
+    : b_(b), a_(auswahl), texte_(texte), periode_(b.PeriodeHolen()), zeile_(std::move(zeile)) {}
 
-class Sammler : public KontoblattZiel {
- public:
-  Sammler(const Buchhaltung& b, const KontoblattAuswahl& a, const Texte& texte)
-      : b_(b), a_(a), texte_(texte), periode_(b.PeriodeHolen()) {}
+void KontoblattZeilenZiel::Buchungszeile(const Kontodurchlauf& lauf, const IndexEintrag& eintrag, bool letzte) {
+  BerichtZeile z;
+  z.art = ZeilenArt::Buchung;
+  z.schluss = letzte;
+  // Posting lines carry the year: the end year for the months before the period's first month.
+  const std::string& jahr = lauf.datum.monat < periode_.startMonat ? periode_.endJahr : periode_.startJahr;
+  const Tagesdatum datum{lauf.datum.tag, lauf.datum.monat, jahr};
+  z.Setzen(FeldDatum, datum);
+  z.Setzen(FeldExportDatum, datum);
+  z.Setzen(FeldText, lauf.buchung.text);
+  z.Setzen(FeldDruckText, lauf.buchung.text);
+  if (lauf.buchung.kennzeichen == "M") z.Setzen(FeldMarke, texte_(TextMemoMarke));
+  if (lauf.buchung.kennzeichen == "O") z.Setzen(FeldMarke, texte_(TextOffenMarke));
+  const int gegenkonto = std::abs(eintrag.gegenkonto);
+  if (KontenTabelle::IndexGueltig(gegenkonto)) z.Setzen(FeldGegenkonto, KontoNrWert{b_.konten[gegenkonto].kontoNr});
+  const Geldbetrag betrag = a_.fremdAnzeige == FremdBetraege ? lauf.postenFremdbetrag : lauf.postenBetrag;
+  if (betrag > Geldbetrag()) z.Setzen(FeldSoll, betrag);
+  if (betrag < Geldbetrag()) z.Setzen(FeldHaben, -betrag);
+  z.Setzen(FeldSaldo, lauf.laufSaldo);
+  z.Setzen(FeldNummer, BuchungsNrWert{std::abs(eintrag.ref)});
+  z.Setzen(FeldBeleg, std::int64_t{lauf.buchung.belegnummer});
+  zeile_(std::move(z));
+}
 
-  std::vector<BerichtZeile> zeilen;
-
-  void Buchungszeile(const Kontodurchlauf& lauf, const IndexEintrag& eintrag, bool letzte) override {
-    BerichtZeile& z = zeilen.emplace_back();
-    z.art = ZeilenArt::Buchung;
-    z.schluss = letzte;
-    // Posting lines carry the year: the end year for the months before the period's first month.
-    const std::string& jahr = lauf.datum.monat < periode_.startMonat ? periode_.endJahr : periode_.startJahr;
-    const Tagesdatum datum{lauf.datum.tag, lauf.datum.monat, jahr};
-    z.Setzen(FeldDatum, datum);
-    z.Setzen(FeldExportDatum, datum);
-    z.Setzen(FeldText, lauf.buchung.text);
-    z.Setzen(FeldDruckText, lauf.buchung.text);
-    if (lauf.buchung.kennzeichen == "M") z.Setzen(FeldMarke, texte_(TextMemoMarke));
-    if (lauf.buchung.kennzeichen == "O") z.Setzen(FeldMarke, texte_(TextOffenMarke));
-    const int gegenkonto = std::abs(eintrag.gegenkonto);
-    if (KontenTabelle::IndexGueltig(gegenkonto)) z.Setzen(FeldGegenkonto, KontoNrWert{b_.konten[gegenkonto].kontoNr});
-    const Geldbetrag betrag = a_.fremdAnzeige == FremdBetraege ? lauf.postenFremdbetrag : lauf.postenBetrag;
-    if (betrag > Geldbetrag()) z.Setzen(FeldSoll, betrag);
-    if (betrag < Geldbetrag()) z.Setzen(FeldHaben, -betrag);
-    z.Setzen(FeldSaldo, lauf.laufSaldo);
-    z.Setzen(FeldNummer, BuchungsNrWert{std::abs(eintrag.ref)});
-    z.Setzen(FeldBeleg, std::int64_t{lauf.buchung.belegnummer});
+void KontoblattZeilenZiel::Summenzeile(const Kontodurchlauf& lauf, int datumTag, TextId bezeichnung) {
+  BerichtZeile z;
+  z.art = ZeilenArt::Summe;
+  if (datumTag > 0) {
+    const TagMonat tm = AusKalenderTag(datumTag);
+    z.Setzen(FeldDatum, Tagesdatum{tm.tag, tm.monat, {}});
+    if (bezeichnung != TextTotal) z.Setzen(FeldExportDatum, Tagesdatum{tm.tag, tm.monat, {}});
   }
+  z.Setzen(FeldText, texte_(bezeichnung));
+  z.Setzen(FeldDruckText, bezeichnung == TextTotal ? std::string("T o t a l :") : texte_(bezeichnung));
+  z.Setzen(FeldSoll, lauf.summeSoll);
+  z.Setzen(FeldHaben, lauf.summeHaben);
+  z.Setzen(FeldSaldo, lauf.laufSaldo);
+  zeile_(std::move(z));
+}
 
-  void Summenzeile(const Kontodurchlauf& lauf, int datumTag, TextId bezeichnung) override {
-    BerichtZeile& z = zeilen.emplace_back();
-    z.art = ZeilenArt::Summe;
-    if (datumTag > 0) {
-      const TagMonat tm = AusKalenderTag(datumTag);
-      z.Setzen(FeldDatum, Tagesdatum{tm.tag, tm.monat, {}});
-      if (bezeichnung != TextTotal) z.Setzen(FeldExportDatum, Tagesdatum{tm.tag, tm.monat, {}});
-    }
-    z.Setzen(FeldText, texte_(bezeichnung));
-    z.Setzen(FeldDruckText, bezeichnung == TextTotal ? std::string("T o t a l :") : texte_(bezeichnung));
-    z.Setzen(FeldSoll, lauf.summeSoll);
-    z.Setzen(FeldHaben, lauf.summeHaben);
-    z.Setzen(FeldSaldo, lauf.laufSaldo);
-  }
-
-  void Trenner() override { zeilen.push_back(BerichtZeile{ZeilenArt::Trenner, {}, false}); }
-
- private:
-  const Buchhaltung& b_;
-  const KontoblattAuswahl& a_;
-  const Texte& texte_;
-  Periode periode_;
-};
-
-}  // namespace
+void KontoblattZeilenZiel::Trenner() { zeile_(BerichtZeile{ZeilenArt::Trenner, {}, false}); }
 
 std::vector<BerichtZeile> KontoblattZeilen(const Buchhaltung& b, const KontoblattAuswahl& auswahl, Oberflaeche& ui,
                                            const Texte& texte, KontoblattLauf* lauf) {
-  Sammler sammler(b, auswahl, texte);
-  const KontoblattLauf ergebnis = KontoblattDurchlaufen(b, auswahl, sammler, ui, texte);
+  std::vector<BerichtZeile> zeilen;
+  KontoblattZeilenZiel ziel(b, auswahl, texte, [&zeilen](BerichtZeile z) { zeilen.push_back(std::move(z)); });
+  const KontoblattLauf ergebnis = KontoblattDurchlaufen(b, auswahl, ziel, ui, texte);
   if (lauf) *lauf = ergebnis;
-  return std::move(sammler.zeilen);
+  return zeilen;
 }
 
 DruckPlan KontoblattDruckPlan(bool belege) {

@@ -2,8 +2,10 @@
 // plans for the printer and the export file.
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "base/Periode.h"
 #include "base/Zeilen.h"
 #include "output/Spaltenplan.h"
 #include "views/Kontoblatt.h"
@@ -25,8 +27,25 @@ enum KontoblattFeld : std::size_t {
   FeldDruckText,    // the label a printout shows ("T o t a l :")
 };
 
-// The rows of one account's walk; `lauf` receives its outcome. The walk's
-// KontoblattZiel::Weiter is `weiter` (empty: to the end).
+// The lines of a sheet's walk as rows, each handed to `zeile` as it comes.
+class KontoblattZeilenZiel : public KontoblattZiel {
+ public:
+  KontoblattZeilenZiel(const Buchhaltung& b, const KontoblattAuswahl& auswahl, const Texte& texte,
+                       std::function<void(BerichtZeile)> zeile);
+
+  void Buchungszeile(const Kontodurchlauf& lauf, const IndexEintrag& eintrag, bool letzte) override;
+  void Summenzeile(const Kontodurchlauf& lauf, int datumTag, TextId bezeichnung) override;
+  void Trenner() override;
+
+ private:
+  const Buchhaltung& b_;
+  const KontoblattAuswahl& a_;
+  const Texte& texte_;
+  Periode periode_;
+  std::function<void(BerichtZeile)> zeile_;
+};
+
+// The rows of one account's walk; `lauf` receives its outcome.
 std::vector<BerichtZeile> KontoblattZeilen(const Buchhaltung& b, const KontoblattAuswahl& auswahl, Oberflaeche& ui,
                                            const Texte& texte, KontoblattLauf* lauf = nullptr);
 

@@ -27,7 +27,7 @@ constexpr int kTrennerLaengen[] = {10, 30, 2, 10, 20, 20, 20};
 
 // The grid's cells of a sheet row, columns 0 to 7; the voucher column follows.
 const RasterFeld kFelder[] = {
-    {FeldDatum, FormatTagMonat}, {FeldText, FormatText},  {FeldMarke, FormatText}, {FeldGegenkonto, FormatText},
+    {FeldDatum, FormatTagMonat}, {FeldText, FormatText},    {FeldMarke, FormatText},   {FeldGegenkonto, FormatText},
     {FeldSoll, FormatBetrag},    {FeldHaben, FormatBetrag}, {FeldSaldo, FormatBetrag}, {FeldNummer, FormatText},
 };
 

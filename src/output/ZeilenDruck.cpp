@@ -18,23 +18,27 @@ void ZeilenDruck::NeueSeite() {
 }
 
 void ZeilenDruck::Drucken(const std::vector<BerichtZeile>& zeilen) {
-  for (const BerichtZeile& zeile : zeilen) {
-    if (auftrag_.Gestoppt()) return;
-    if (zeile.art == ZeilenArt::Trenner) {
-      // The rule and the total after it stay together.
-      if (SeiteVoll(d_, 2)) NeueSeite();
-      TrennRegel(d_, plan_.trennSpalten, linkerRand_);
-      continue;
-    }
-    if (zeile.art == ZeilenArt::Leer) continue;
-    // Beyond the page's lines a short printable area (Letter, large
-    // margins) must not lose a line at its bottom.
-    if (SeiteVoll(d_, 1)) NeueSeite();
-    Zeile(zeile);
-    if (zeile.art != ZeilenArt::Buchung) continue;
-    auftrag_.Warten();
-    ++aufSeite_;
-    if (plan_.gruppe == 0 || ++inGruppe_ < plan_.gruppe) continue;
+  for (const BerichtZeile& zeile : zeilen)
+    if (!Zeile(zeile)) return;
+}
+
+bool ZeilenDruck::Zeile(const BerichtZeile& zeile) {
+  if (auftrag_.Gestoppt()) return false;
+  if (zeile.art == ZeilenArt::Trenner) {
+    // The rule and the total after it stay together.
+    if (SeiteVoll(d_, 2)) NeueSeite();
+    TrennRegel(d_, plan_.trennSpalten, linkerRand_);
+    return true;
+  }
+  if (zeile.art == ZeilenArt::Leer) return true;
+  // Beyond the page's lines a short printable area (Letter, large
+  // margins) must not lose a line at its bottom.
+  if (SeiteVoll(d_, 1)) NeueSeite();
+  Zellen(zeile);
+  if (zeile.art != ZeilenArt::Buchung) return true;
+  auftrag_.Warten();
+  ++aufSeite_;
+  if (plan_.gruppe > 0 && ++inGruppe_ == plan_.gruppe) {
     inGruppe_ = 0;
     if (aufSeite_ < plan_.zeilenJeSeite)
       TrennZeile(d_, plan_.trennSpalten);
@@ -43,9 +47,10 @@ void ZeilenDruck::Drucken(const std::vector<BerichtZeile>& zeilen) {
     else
       aufSeite_ = 0;
   }
+  return !auftrag_.Gestoppt();
 }
 
-void ZeilenDruck::Zeile(const BerichtZeile& zeile) {
+void ZeilenDruck::Zellen(const BerichtZeile& zeile) {
   const bool summe = zeile.art != ZeilenArt::Buchung;
   std::vector<const DruckSpalte*> spalten;
   for (const DruckSpalte& s : plan_.spalten)

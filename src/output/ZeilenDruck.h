@@ -20,12 +20,13 @@ class ZeilenDruck {
 
   // The page header of the first page.
   void Kopf();
-  // The rows in order; the document stays open.
+  // The next row; false once the job is stopped. The document stays open.
+  bool Zeile(const BerichtZeile& zeile);
   void Drucken(const std::vector<BerichtZeile>& zeilen);
 
  private:
   void NeueSeite();
-  void Zeile(const BerichtZeile& zeile);
+  void Zellen(const BerichtZeile& zeile);
   void Spalte(const DruckSpalte& spalte, const DruckSpalte* naechste, const BerichtZeile& zeile);
 
   Druckauftrag& auftrag_;

@@ -13,24 +13,6 @@ void Felder(ExportSchreiber& aus, const std::vector<const ExportSpalte*>& spalte
   }
 }
 
-void Schreiben(ExportSchreiber& aus, const ExportPlan& plan, const std::vector<BerichtZeile>& zeilen,
-               const FormatKontext& kontext) {
-  int buchungen = 0;
-  for (const BerichtZeile& zeile : zeilen) {
-    if (zeile.art == ZeilenArt::Trenner) continue;
-    if (zeile.art == ZeilenArt::Leer) {
-      aus.Zeilenende();
-      continue;
-    }
-    const bool buchung = zeile.art == ZeilenArt::Buchung;
-    std::vector<const ExportSpalte*> spalten;
-    for (const ExportSpalte& s : plan.spalten)
-      if (buchung || !s.nurBuchung) spalten.push_back(&s);
-    Felder(aus, spalten, [&](const ExportSpalte& s) { return s.format(zeile.Wert(s.feld), kontext); });
-    if (buchung && plan.gruppe > 0 && ++buchungen % plan.gruppe == 0) aus.Zeilenende();
-  }
-}
-
 }  // namespace
 
 void TitelExportieren(ExportSchreiber& aus, const ExportPlan& plan, const Texte& texte) {
@@ -39,15 +21,37 @@ void TitelExportieren(ExportSchreiber& aus, const ExportPlan& plan, const Texte&
   Felder(aus, spalten, [&](const ExportSpalte& s) { return s.titel == 0 ? std::string() : texte(s.titel); });
 }
 
-void ZeilenExportieren(ExportSchreiber& aus, const ExportPlan& plan, const std::vector<BerichtZeile>& zeilen,
-                       const FormatKontext& kontext) {
-  if (!plan.festesFormat) {
-    Schreiben(aus, plan, zeilen, kontext);
+ZeilenExport::ZeilenExport(ExportSchreiber& aus, const ExportPlan& plan, FormatKontext kontext)
+    : aus_(aus), plan_(plan), kontext_(std::move(kontext)) {}
+
+void ZeilenExport::Zeile(const BerichtZeile& zeile) {
+  if (!plan_.festesFormat) {
+    Schreiben(aus_, zeile);
     return;
   }
-  ExportSchreiber eigen(*plan.festesFormat);
-  Schreiben(eigen, plan, zeilen, kontext);
-  aus.Roh(eigen.Inhalt());
+  ExportSchreiber eigen(*plan_.festesFormat);
+  Schreiben(eigen, zeile);
+  aus_.Roh(eigen.Inhalt());
+}
+
+void ZeilenExport::Schreiben(ExportSchreiber& aus, const BerichtZeile& zeile) {
+  if (zeile.art == ZeilenArt::Trenner) return;
+  if (zeile.art == ZeilenArt::Leer) {
+    aus.Zeilenende();
+    return;
+  }
+  const bool buchung = zeile.art == ZeilenArt::Buchung;
+  std::vector<const ExportSpalte*> spalten;
+  for (const ExportSpalte& s : plan_.spalten)
+    if (buchung || !s.nurBuchung) spalten.push_back(&s);
+  Felder(aus, spalten, [&](const ExportSpalte& s) { return s.format(zeile.Wert(s.feld), kontext_); });
+  if (buchung && plan_.gruppe > 0 && ++buchungen_ % plan_.gruppe == 0) aus.Zeilenende();
+}
+
+void ZeilenExportieren(ExportSchreiber& aus, const ExportPlan& plan, const std::vector<BerichtZeile>& zeilen,
+                       const FormatKontext& kontext) {
+  ZeilenExport datei(aus, plan, kontext);
+  for (const BerichtZeile& zeile : zeilen) datei.Zeile(zeile);
 }
 
 }  // namespace kalvio

@@ -16,6 +16,20 @@ namespace kalvio {
 // The line of the column titles.
 void TitelExportieren(ExportSchreiber& aus, const ExportPlan& plan, const Texte& texte);
 
+class ZeilenExport {
+ public:
+  ZeilenExport(ExportSchreiber& aus, const ExportPlan& plan, FormatKontext kontext);
+  void Zeile(const BerichtZeile& zeile);
+
+ private:
+  void Schreiben(ExportSchreiber& aus, const BerichtZeile& zeile);
+
+  ExportSchreiber& aus_;
+  const ExportPlan& plan_;
+  FormatKontext kontext_;
+  int buchungen_ = 0;
+};
+
 void ZeilenExportieren(ExportSchreiber& aus, const ExportPlan& plan, const std::vector<BerichtZeile>& zeilen,
                        const FormatKontext& kontext);
 

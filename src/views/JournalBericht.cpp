@@ -58,16 +58,6 @@ BerichtZeile JournalBerichtZeile(const Buchhaltung& b, Kontodurchlauf& lauf, int
   return z;
 }
 
-std::vector<BerichtZeile> JournalBerichtZeilen(const Buchhaltung& b, Kontodurchlauf& lauf,
-                                               const JournalBereich& bereich, const JournalDarstellung& d) {
-  std::vector<BerichtZeile> zeilen;
-  JournalDurchlaufen(b.buchungsIndex, bereich, [&](int position) {
-    zeilen.push_back(JournalBerichtZeile(b, lauf, position, d));
-    return true;
-  });
-  return zeilen;
-}
-
 DruckPlan JournalDruckPlan() {
   using A = Ausrichtung;
   DruckPlan plan;

@@ -30,9 +30,6 @@ enum JournalFeld : std::size_t {
 // through `lauf` (BuchungLaden, EintragDatum); the debited and credited
 // account by the sign of the amount seen from the entry.
 BerichtZeile JournalBerichtZeile(const Buchhaltung& b, Kontodurchlauf& lauf, int position, const JournalDarstellung& d);
-// The rows of the range (JournalDurchlaufen), without blank rows.
-std::vector<BerichtZeile> JournalBerichtZeilen(const Buchhaltung& b, Kontodurchlauf& lauf,
-                                               const JournalBereich& bereich, const JournalDarstellung& d);
 
 DruckPlan JournalDruckPlan();
 ExportPlan JournalExportPlan(bool belege);

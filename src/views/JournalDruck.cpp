@@ -63,7 +63,8 @@ void JournalDrucken(Druckauftrag& auftrag, const Buchhaltung& b, const JournalBe
   ZeilenDruck druck(auftrag, plan, JournalFormatKontext(darstellung), JournalKopf(auftrag, b, bereich.ordnung, plan));
   druck.Kopf();
   Kontodurchlauf lauf(b, auftrag.ui, auftrag.texte);
-  druck.Drucken(JournalBerichtZeilen(b, lauf, bereich, darstellung));
+  JournalDurchlaufen(b.buchungsIndex, bereich,
+                     [&](int position) { return druck.Zeile(JournalBerichtZeile(b, lauf, position, darstellung)); });
 }
 
 }  // namespace kalvio

@@ -42,13 +42,23 @@ void Kopf(ExportSchreiber& aus, const Buchhaltung& b, JournalOrdnung ordnung, co
   TitelExportieren(aus, plan, texte);
 }
 
+// The rows of the range as they come from the walk.
+void JournalSchreiben(ExportSchreiber& aus, const Buchhaltung& b, Kontodurchlauf& lauf, const JournalBereich& bereich,
+                      const JournalDarstellung& d, const ExportPlan& plan) {
+  ZeilenExport datei(aus, plan, JournalFormatKontext(d));
+  JournalDurchlaufen(b.buchungsIndex, bereich, [&](int position) {
+    datei.Zeile(JournalBerichtZeile(b, lauf, position, d));
+    return true;
+  });
+}
+
 }  // namespace
 
 void JournalExportieren(ExportSchreiber& aus, const Buchhaltung& b, Kontodurchlauf& lauf, const JournalBereich& bereich,
                         const JournalDarstellung& d, const Texte& texte) {
   const ExportPlan plan = JournalExportPlan(d.belege);
   Kopf(aus, b, bereich.ordnung, plan, texte);
-  ZeilenExportieren(aus, plan, JournalBerichtZeilen(b, lauf, bereich, d), JournalFormatKontext(d));
+  JournalSchreiben(aus, b, lauf, bereich, d, plan);
 }
 
 std::string ImportformatZahl(std::int64_t roh, const Zahlformat& zahl) {
@@ -60,7 +70,7 @@ void JournalImportformatExportieren(ExportSchreiber& aus, const Buchhaltung& b, 
                                     const JournalBereich& bereich, const Zahlformat& zahl) {
   JournalDarstellung d;
   d.zahl = zahl;
-  ZeilenExportieren(aus, JournalImportformatPlan(), JournalBerichtZeilen(b, lauf, bereich, d), JournalFormatKontext(d));
+  JournalSchreiben(aus, b, lauf, bereich, d, JournalImportformatPlan());
 }
 
 }  // namespace kalvio

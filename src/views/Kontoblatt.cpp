@@ -34,7 +34,11 @@ const RasterFeld kFelder[] = {
 class Blatt : public KontoblattZeilenZiel {
  public:
   Blatt(Raster& raster, const Buchhaltung& b, const KontoblattAuswahl& a, Oberflaeche& ui, const Texte& texte)
-      : KontoblattZeilenZiel(b, a, texte, [this](BerichtZeile z) { Aufnehmen(z); }),
+      : KontoblattZeilenZiel(b, a, texte,
+                             [this](const BerichtZeile& z) {
+                               Aufnehmen(z);
+                               return true;
+                             }),
         raster_(raster),
         a_(a),
         ui_(ui),

@@ -9,7 +9,7 @@
 
 namespace kalvio {
 KontoblattZeilenZiel::KontoblattZeilenZiel(const Buchhaltung& b, const KontoblattAuswahl& auswahl, const Texte& texte,
-                                           std::function<void(BerichtZeile)> zeile)
+                                           std::function<bool(const BerichtZeile&)> zeile)
     : b_(b), a_(auswahl), texte_(texte), periode_(b.PeriodeHolen()), zeile_(std::move(zeile)) {}
 
 void KontoblattZeilenZiel::Buchungszeile(const Kontodurchlauf& lauf, const IndexEintrag& eintrag, bool letzte) {
@@ -33,7 +33,7 @@ void KontoblattZeilenZiel::Buchungszeile(const Kontodurchlauf& lauf, const Index
   z.Setzen(FeldSaldo, lauf.laufSaldo);
   z.Setzen(FeldNummer, BuchungsNrWert{std::abs(eintrag.ref)});
   z.Setzen(FeldBeleg, std::int64_t{lauf.buchung.belegnummer});
-  zeile_(std::move(z));
+  Weitergeben(z);
 }
 
 void KontoblattZeilenZiel::Summenzeile(const Kontodurchlauf& lauf, int datumTag, TextId bezeichnung) {
@@ -49,19 +49,10 @@ void KontoblattZeilenZiel::Summenzeile(const Kontodurchlauf& lauf, int datumTag,
   z.Setzen(FeldSoll, lauf.summeSoll);
   z.Setzen(FeldHaben, lauf.summeHaben);
   z.Setzen(FeldSaldo, lauf.laufSaldo);
-  zeile_(std::move(z));
+  Weitergeben(z);
 }
 
-void KontoblattZeilenZiel::Trenner() { zeile_(BerichtZeile{ZeilenArt::Trenner, {}, false}); }
-
-std::vector<BerichtZeile> KontoblattZeilen(const Buchhaltung& b, const KontoblattAuswahl& auswahl, Oberflaeche& ui,
-                                           const Texte& texte, KontoblattLauf* lauf) {
-  std::vector<BerichtZeile> zeilen;
-  KontoblattZeilenZiel ziel(b, auswahl, texte, [&zeilen](BerichtZeile z) { zeilen.push_back(std::move(z)); });
-  const KontoblattLauf ergebnis = KontoblattDurchlaufen(b, auswahl, ziel, ui, texte);
-  if (lauf) *lauf = ergebnis;
-  return zeilen;
-}
+void KontoblattZeilenZiel::Trenner() { Weitergeben(BerichtZeile{ZeilenArt::Trenner, {}, false}); }
 
 DruckPlan KontoblattDruckPlan(bool belege) {
   using A = Ausrichtung;

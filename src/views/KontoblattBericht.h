@@ -27,27 +27,28 @@ enum KontoblattFeld : std::size_t {
   FeldDruckText,    // the label a printout shows ("T o t a l :")
 };
 
-// The lines of a sheet's walk as rows, each handed to `zeile` as it comes.
+// The lines of a sheet's walk as rows, each handed to `zeile` as it comes;
+// false from it ends the walk.
 class KontoblattZeilenZiel : public KontoblattZiel {
  public:
   KontoblattZeilenZiel(const Buchhaltung& b, const KontoblattAuswahl& auswahl, const Texte& texte,
-                       std::function<void(BerichtZeile)> zeile);
+                       std::function<bool(const BerichtZeile&)> zeile);
 
   void Buchungszeile(const Kontodurchlauf& lauf, const IndexEintrag& eintrag, bool letzte) override;
   void Summenzeile(const Kontodurchlauf& lauf, int datumTag, TextId bezeichnung) override;
   void Trenner() override;
+  bool Weiter() override { return weiter_; }
 
  private:
+  void Weitergeben(const BerichtZeile& zeile) { weiter_ = zeile_(zeile); }
+
   const Buchhaltung& b_;
   const KontoblattAuswahl& a_;
   const Texte& texte_;
   Periode periode_;
-  std::function<void(BerichtZeile)> zeile_;
+  std::function<bool(const BerichtZeile&)> zeile_;
+  bool weiter_ = true;
 };
-
-// The rows of one account's walk; `lauf` receives its outcome.
-std::vector<BerichtZeile> KontoblattZeilen(const Buchhaltung& b, const KontoblattAuswahl& auswahl, Oberflaeche& ui,
-                                           const Texte& texte, KontoblattLauf* lauf = nullptr);
 
 DruckPlan KontoblattDruckPlan(bool belege);
 ExportPlan KontoblattExportPlan(bool belege);

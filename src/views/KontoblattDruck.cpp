@@ -74,14 +74,16 @@ void KontoblaetterDrucken(Druckauftrag& auftrag, Buchhaltung& b, const std::vect
     if (auftrag.Gestoppt()) return;
     auswahl.konto = konto;
     auswahl.darstellung = KontoblattDarstellung(b, konto, auswahl.fremdAnzeige);
-    const std::vector<BerichtZeile> zeilen = KontoblattZeilen(b, auswahl, auftrag.ui, auftrag.texte);
-    // Only accounts with lines print.
-    if (!zeilen.empty()) {
-      ZeilenDruck druck(auftrag, plan, {auswahl.darstellung, auswahl.zahl, auswahl.datum},
-                        BlattKopf(auftrag, b, auswahl, plan));
-      druck.Kopf();
-      druck.Drucken(zeilen);
-    }
+    ZeilenDruck druck(auftrag, plan, {auswahl.darstellung, auswahl.zahl, auswahl.datum},
+                      BlattKopf(auftrag, b, auswahl, plan));
+    // Only accounts with lines print: the header waits for the first one.
+    bool begonnen = false;
+    KontoblattZeilenZiel ziel(b, auswahl, auftrag.texte, [&](const BerichtZeile& zeile) {
+      if (!begonnen) druck.Kopf();
+      begonnen = true;
+      return druck.Zeile(zeile);
+    });
+    KontoblattDurchlaufen(b, auswahl, ziel, auftrag.ui, auftrag.texte);
     auftrag.Warten();
   }
 }

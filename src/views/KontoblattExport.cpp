@@ -52,12 +52,16 @@ void KontenblaetterExportieren(ExportSchreiber& aus, const Buchhaltung& b, const
     a.datum = datum;
     a.zahl = zahl;
     a.still = true;
-    KontoblattLauf lauf;
-    const std::vector<BerichtZeile> zeilen = KontoblattZeilen(b, a, ui, texte, &lauf);
-    // Accounts without postings (in the range) write nothing.
-    if (!lauf.gezeigt) continue;
-    Kopf(aus, b, a, plan, texte);
-    ZeilenExportieren(aus, plan, zeilen, {a.darstellung, a.zahl, a.datum});
+    ZeilenExport datei(aus, plan, {a.darstellung, a.zahl, a.datum});
+    // Accounts without postings (in the range) write nothing: the header waits for the first line.
+    bool begonnen = false;
+    KontoblattZeilenZiel ziel(b, a, texte, [&](const BerichtZeile& zeile) {
+      if (!begonnen) Kopf(aus, b, a, plan, texte);
+      begonnen = true;
+      datei.Zeile(zeile);
+      return true;
+    });
+    KontoblattDurchlaufen(b, a, ziel, ui, texte);
   }
 }
 

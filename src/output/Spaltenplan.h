@@ -48,8 +48,8 @@ std::string ExportBetrag(Geldbetrag betrag, int darstellung, const Zahlformat& z
 
 // One printed column. Its position is a character column of the current
 // font (the layouts print in one font a page); a right-aligned value ends
-// `breite` twips after it, a left-aligned text is cut to `breite` and to
-// the room before the next column (breite 0: not cut).
+// `breite` twips after it, a left-aligned text of a posting line is cut to
+// `breite` and to the room before the next column (breite 0: not cut).
 struct DruckSpalte {
   std::size_t feld = 0;
   int spalte = 1;

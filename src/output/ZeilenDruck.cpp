@@ -71,7 +71,8 @@ void ZeilenDruck::Spalte(const DruckSpalte& spalte, const DruckSpalte* naechste,
     RechtsBuendig(d_, text, spalte.breite);
     return;
   }
-  if (spalte.breite > 0) {
+  // A posting's text gives way to the next column; a total's label stands whole.
+  if (spalte.breite > 0 && zeile.art == ZeilenArt::Buchung) {
     int grenze = spalte.breite;
     if (naechste) grenze = std::min(grenze, d_.SpaltenX(naechste->spalte) - d_.x - d_.ZeichenBreite() / 2);
     text = TextKuerzen(std::move(text), grenze + 1, [this](std::string_view s) { return d_.TextBreite(s); });

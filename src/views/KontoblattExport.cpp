@@ -4,9 +4,9 @@
 #include "frame/Ansichtswerte.h"
 #include "frame/Ausgabewerte.h"
 #include "ledger/Buchhaltung.h"
-#include "output/Kontenumfang.h"
 #include "output/PeriodenJahr.h"
 #include "output/ZeilenExport.h"
+#include "views/Kontenumfang.h"
 #include "views/Kontoblatt.h"
 #include "views/KontoblattBericht.h"
 

@@ -1,5 +1,5 @@
 // The account sheets in a text export file: per account a header with the
-// account and the period, then the sheet's rows (KontoblattZeilen) by its
+// account and the period, then the sheet's rows (KontoblattZeilenZiel) by its
 // export plan.
 #pragma once
 

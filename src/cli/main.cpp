@@ -10,6 +10,7 @@
 #include "frame/Einstellungen.h"
 #include "frame/Programm.h"
 #include "platform/Dateien.h"
+#include "views/AnsichtsBerichte.h"
 
 using namespace kalvio;
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   SystemUhr uhr;
   Maschinenfakten fakten{optionen->verzeichnis, TempVerzeichnis(), cli::RegionFuer(*optionen), 1.0f};
   Programm programm(ui, uhr, fakten);
+  AnsichtsBerichteEintragen(Berichte());
   // The batch tool reads the settings file but never creates or changes it.
   const int sprache = optionen->sprachNr.value_or(Einstellungsdatei(fakten.startVerzeichnis).Lesen(false).sprachNr);
   programm.SpracheSetzen(sprache);

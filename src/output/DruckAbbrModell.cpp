@@ -2,14 +2,13 @@
 
 #include "base/Meldungen.h"
 #include "ledger/Buchhaltung.h"
-#include "output/Kontenumfang.h"
-#include "views/JournalDruck.h"
-#include "views/KontoblattDruck.h"
+#include "ledger/Kontodurchlauf.h"
 
 namespace kalvio {
 
-DruckAbbrModell::DruckAbbrModell(Programm& programm, Buchhaltung& buchhaltung, DruckHaken haken)
-    : programm_(programm), b_(buchhaltung), haken_(std::move(haken)) {}
+DruckAbbrModell::DruckAbbrModell(Programm& programm, Buchhaltung& buchhaltung, DruckHaken haken,
+                                 const BerichtRegister& berichte)
+    : programm_(programm), b_(buchhaltung), haken_(std::move(haken)), berichte_(berichte) {}
 
 void DruckAbbrModell::Laden() {
   caption = programm_.LadeText(TextDruckvorgang);
@@ -35,32 +34,16 @@ void DruckAbbrModell::AbbrechenTaste() {
 void DruckAbbrModell::Melden(TextId id) { FehlerMelden(programm_.Ui(), programm_.Sprache(), id); }
 
 bool DruckAbbrModell::Druckbar() const {
-  const std::string& schluessel = programm_.ausgabe.berichtSchluessel;
-  return KontoblattModusAus(schluessel).has_value() || schluessel == "JOURNAL";
+  const BerichtEintrag* bericht = Bericht();
+  return bericht && bericht->drucken;
 }
 
 bool DruckAbbrModell::LayoutDrucken(Druckauftrag& auftrag) {
-  const Ausgabewerte& a = programm_.ausgabe;
-  const Ansichtswerte& v = programm_.ansicht;
-  if (const auto modus = KontoblattModusAus(a.berichtSchluessel)) {
-    KontoblattAuswahl auswahl;
-    auswahl.modus = *modus;
-    auswahl.vonKalenderTag = v.vonKalenderTag;
-    auswahl.bisKalenderTag = v.bisKalenderTag;
-    auswahl.fremdAnzeige = v.fremdAnzeige;
-    auswahl.belegeAnzeigen = a.belegeAnzeigen == 1;
-    auswahl.datum = programm_.DatumsFormat();
-    auswahl.zahl = programm_.ZahlFormat();
-    KontoblaetterDrucken(auftrag, b_, KontenImUmfang(b_, a, v), std::move(auswahl));
-  } else if (a.berichtSchluessel == "JOURNAL") {
-    const JournalBereich bereich{JournalOrdnungLesen(v.journalOrdnung), v.journalVon, v.journalBis};
-    const JournalDarstellung darstellung =
-        JournalDarstellungFuer(b_, programm_.Sprache(), programm_.ZahlFormat(), programm_.DatumsFormat());
-    JournalDrucken(auftrag, b_, bereich, darstellung);
-  } else {
+  if (!Druckbar()) {
     NichtVerfuegbarMelden(programm_.Ui(), programm_.Sprache(), programm_.LadeText(TextDruckvorgang));
     return false;
   }
+  Bericht()->drucken(auftrag, programm_, b_);
   return true;
 }
 
@@ -102,8 +85,7 @@ DruckErgebnis DruckAbbrModell::Ausfuehren() {
 
 void DruckAbbrModell::EndeWerte() {
   programm_.ansicht.fremdAnzeige = HeimBetraege;
-  if (KontoblattModusAus(programm_.ausgabe.berichtSchluessel) && programm_.ausgabe.druckUmfang != EinKonto)
-    programm_.ausgabe.ausgabeZiel = AufBildschirm;
+  if (const BerichtEintrag* bericht = Bericht(); bericht && bericht->nachDruck) bericht->nachDruck(programm_);
 }
 
 }  // namespace kalvio

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frame/Programm.h"
+#include "output/BerichtRegister.h"
 #include "output/Druckauftrag.h"
 
 namespace kalvio {
@@ -37,7 +38,8 @@ enum class DruckErgebnis { Gedruckt, Abgebrochen, Fehlgeschlagen };
 
 class DruckAbbrModell {
  public:
-  DruckAbbrModell(Programm& programm, Buchhaltung& buchhaltung, DruckHaken haken);
+  DruckAbbrModell(Programm& programm, Buchhaltung& buchhaltung, DruckHaken haken,
+                  const BerichtRegister& berichte = Berichte());
 
   std::string caption;  // text 440, then the page being printed
   std::string knopf;    // text 441
@@ -68,10 +70,12 @@ class DruckAbbrModell {
  private:
   void Abbruch();
   void Melden(TextId id);
+  const BerichtEintrag* Bericht() const { return berichte_.Finden(programm_.ausgabe.berichtSchluessel); }
 
   Programm& programm_;
   Buchhaltung& b_;
   DruckHaken haken_;
+  const BerichtRegister& berichte_;
   bool abbruch_ = false;
   Druckauftrag* laufend_ = nullptr;
 };

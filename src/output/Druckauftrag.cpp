@@ -4,9 +4,9 @@
 
 #include "base/Betraege.h"
 #include "base/Meldungen.h"
+#include "base/Zeilen.h"
 #include "ledger/Buchhaltung.h"
 #include "output/PeriodenJahr.h"
-#include "views/Kontoblatt.h"
 
 namespace kalvio {
 
@@ -25,7 +25,7 @@ void Trenner(Drucker& d, int spalte) {
   d.Drucken(std::string(TrennZeichen) + " ");
 }
 
-void TrennZeile(Drucker& d, std::initializer_list<int> spalten) {
+void TrennZeile(Drucker& d, const std::vector<int>& spalten) {
   for (const int spalte : spalten) {
     d.Spalte(spalte);
     d.Drucken(TrennZeichen);
@@ -33,7 +33,7 @@ void TrennZeile(Drucker& d, std::initializer_list<int> spalten) {
   d.ZeilenEnde();
 }
 
-void TrennRegel(Drucker& d, std::initializer_list<int> spalten, int linkerRand) {
+void TrennRegel(Drucker& d, const std::vector<int>& spalten, int linkerRand) {
   if (d.x > 0) d.ZeilenEnde();
   const int oben = d.y;
   TrennZeile(d, spalten);
@@ -53,6 +53,16 @@ void SpaltenTitel(Drucker& d, std::string_view titel, int naechste) {
     }
   }
   d.Drucken(titel);
+}
+
+void SpaltenTitelDrucken(Drucker& d, const DruckPlan& plan, const Texte& texte) {
+  std::vector<const DruckSpalte*> titel;
+  for (const DruckSpalte& s : plan.spalten)
+    if (s.titel != 0) titel.push_back(&s);
+  for (std::size_t i = 0; i < titel.size(); ++i) {
+    Trenner(d, titel[i]->spalte);
+    SpaltenTitel(d, texte(titel[i]->titel), i + 1 < titel.size() ? titel[i + 1]->spalte : 0);
+  }
 }
 
 void RechtsBuendig(Drucker& d, std::string_view text, int breite) {
@@ -98,8 +108,6 @@ int KopfzeileDrucken(Drucker& d, const std::string& kopfzeile) {
   d.ZeilenEnde();
   return linkerRand;
 }
-
-std::string NummerText(long long zahl) { return zahl == 0 ? std::string() : std::to_string(zahl); }
 
 std::string PfadUndJahr(const Buchhaltung& b) {
   // As stored: file names keep their case here, an upper-cased path names no file.

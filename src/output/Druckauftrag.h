@@ -5,15 +5,16 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Geldbetrag.h"
 #include "base/Oberflaeche.h"
 #include "base/Texte.h"
 #include "base/Zahlen.h"
 #include "output/Drucker.h"
+#include "output/Spaltenplan.h"
 
 namespace kalvio {
 
@@ -68,14 +69,17 @@ bool DruckSchrift(Druckauftrag& auftrag, const std::string& name, double punkte)
 // Trenner: column n, the separator and a blank.
 void Trenner(Drucker& d, int spalte);
 // TrennZeile: the separators alone at the layout's columns, then the line ends.
-void TrennZeile(Drucker& d, std::initializer_list<int> spalten);
+void TrennZeile(Drucker& d, const std::vector<int>& spalten);
 // TrennZeile with a rule through its middle from `linkerRand` to RegelEnde,
 // under a header and before totals; the next line follows below.
-void TrennRegel(Drucker& d, std::initializer_list<int> spalten, int linkerRand);
+void TrennRegel(Drucker& d, const std::vector<int>& spalten, int linkerRand);
 // A column title that must end before column `naechste` (0: no limit): its
 // leading blanks (which set it right in the column) go first, then its end,
 // so that the next title stays on the line.
 void SpaltenTitel(Drucker& d, std::string_view titel, int naechste);
+// The titles of the plan's columns that have one, each after its separator
+// and ending before the next titled column.
+void SpaltenTitelDrucken(Drucker& d, const DruckPlan& plan, const Texte& texte);
 // RechtsBuendig: `text` ending `breite` twips after the position.
 void RechtsBuendig(Drucker& d, std::string_view text, int breite);
 // BetragFeld: the magnitude of `betrag` in the amount format, blanks in front
@@ -99,8 +103,6 @@ bool SeitenEndePruefen(Druckauftrag& auftrag, const std::function<void()>& kopf)
 // rules), the header line of the accounting, the end of the line.
 int KopfzeileDrucken(Drucker& d, const std::string& kopfzeile);
 
-// The numbers of the print columns: "######" and "#####" (nothing for 0).
-std::string NummerText(long long zahl);
 // The path of the accounting, ": " and the period's years.
 std::string PfadUndJahr(const Buchhaltung& b);
 

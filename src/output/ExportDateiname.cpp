@@ -5,32 +5,30 @@
 #include "frame/Ansichtswerte.h"
 #include "frame/Ausgabewerte.h"
 #include "ledger/Buchhaltung.h"
-#include "views/Kontoblatt.h"
 
 namespace kalvio {
 namespace {
 
+// The reports without a register entry yet, by the name of their kind;
+// each moves into its report's entry as the report is built.
 struct Name {
   std::string_view schluessel;
   TextId text;
 };
 constexpr Name kNamen[] = {
-    {"JOURNAL", TextNameJournal},        {"BILANZ", TextNameBilanz},  {"BILANZUSA", TextNameBilanz},
-    {"BILANZMONATLICH", TextNameSalden}, {"SUMSAL", TextNameSumSal},  {"MONEA", TextNameMonEa},
-    {"JAHRUE", TextNameJahrUe},          {"MONUE", TextNameMonUe},    {"NAMEN", TextNameNamen},
-    {"BUCHMEMO", TextNameMemos},         {"PLANMEMO", TextNameMemos},
+    {"BILANZ", TextNameBilanz},  {"BILANZUSA", TextNameBilanz}, {"BILANZMONATLICH", TextNameSalden},
+    {"SUMSAL", TextNameSumSal},  {"MONEA", TextNameMonEa},      {"JAHRUE", TextNameJahrUe},
+    {"MONUE", TextNameMonUe},    {"NAMEN", TextNameNamen},      {"BUCHMEMO", TextNameMemos},
+    {"PLANMEMO", TextNameMemos},
 };
 
 }  // namespace
 
 std::string ExportDateiname(const Ausgabewerte& ausgabe, const Ansichtswerte& ansicht, const Buchhaltung& b,
-                            const Texte& texte) {
+                            const Texte& texte, const BerichtRegister& berichte) {
   const std::string& schluessel = ausgabe.berichtSchluessel;
-  if (KontoblattModusAus(schluessel)) {
-    if (ausgabe.druckUmfang == AlleKonten) return texte(TextNameKonten);
-    if (ausgabe.druckUmfang != EinKonto || !KontenTabelle::IndexGueltig(ansicht.ansichtKonto)) return {};
-    return texte(TextNameKonto) + std::to_string(b.konten[ansicht.ansichtKonto].kontoNr) + ".TXT";
-  }
+  if (const BerichtEintrag* bericht = berichte.Finden(schluessel))
+    return bericht->dateiname ? bericht->dateiname(ausgabe, ansicht, b, texte) : std::string();
   if (schluessel == "BWA") {
     switch (ausgabe.gliederungsArt) {
       case GliederungBilanz: return texte(TextNameGliederungBilanz);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Texte.h"
+#include "output/BerichtRegister.h"
 
 namespace kalvio {
 
@@ -27,8 +28,9 @@ inline constexpr TextId TextNameMonUe = 540;
 inline constexpr TextId TextNameNamen = 541;
 inline constexpr TextId TextNameMemos = 542;
 
-// Empty for a range of account sheets and for an unknown report.
+// The name the report's entry proposes; for a report without an entry yet
+// the name of its kind. Empty for an unknown report.
 std::string ExportDateiname(const Ausgabewerte& ausgabe, const Ansichtswerte& ansicht, const Buchhaltung& b,
-                            const Texte& texte);
+                            const Texte& texte, const BerichtRegister& berichte = Berichte());
 
 }  // namespace kalvio

@@ -4,10 +4,9 @@
 
 #include "base/Meldungen.h"
 #include "ledger/Buchhaltung.h"
-#include "output/ExportBericht.h"
+#include "ledger/Kontodurchlauf.h"
 #include "output/ExportDatei.h"
 #include "output/ExportDateiname.h"
-#include "views/Kontoblatt.h"
 
 namespace kalvio {
 namespace {
@@ -26,10 +25,10 @@ constexpr FesterTrenner kFeste[] = {
 // Upper and lower case: the program's own default names are upper case.
 constexpr const char* kFilter = "Text (*.txt *.TXT)|*.txt;*.TXT|(*.*)|*.*";
 
-// The window of a report or dialog that Zurück closes with the export window.
-const char* BerichtsFenster(const std::string& schluessel) {
-  if (KontoblattModusAus(schluessel)) return "Ansch_Konto_Form";
-  if (schluessel == "JOURNAL") return "JournalForm";
+// The windows of the reports that have no register entry yet, which Zurück
+// closes with the export window; each moves into its report's entry as the
+// report is built.
+const char* NochOhneEintrag(const std::string& schluessel) {
   if (schluessel == "BILANZ" || schluessel == "BILANZMONATLICH") return "BilanzForm";
   if (schluessel == "BWA") return "BWAForm";
   if (schluessel == "SUMSAL") return "SumSalForm";
@@ -41,11 +40,12 @@ const char* BerichtsFenster(const std::string& schluessel) {
 
 }  // namespace
 
-FileExportModell::FileExportModell(Programm& programm, Buchhaltung& buchhaltung)
-    : programm_(programm), b_(buchhaltung) {}
+FileExportModell::FileExportModell(Programm& programm, Buchhaltung& buchhaltung, const BerichtRegister& berichte)
+    : programm_(programm), b_(buchhaltung), berichte_(berichte) {}
 
 bool FileExportModell::ImportformatExport() const {
-  return programm_.ausgabe.berichtSchluessel == "JOURNAL" && programm_.ansicht.importformatExport;
+  const BerichtEintrag* bericht = Bericht();
+  return bericht && bericht->sofortExport && bericht->sofortExport(programm_);
 }
 
 void FileExportModell::Aktivieren() {
@@ -97,7 +97,8 @@ bool FileExportModell::Ok() {
   if (!OkAktiv() && !ImportformatExport()) return false;
   Oberflaeche& ui = programm_.Ui();
   const Texte& texte = programm_.Sprache();
-  if (!BerichtExportierbar(programm_)) {
+  const BerichtEintrag* bericht = Bericht();
+  if (!bericht || !bericht->exportieren) {
     NichtVerfuegbarMelden(ui, texte, Caption());
     return false;
   }
@@ -105,15 +106,16 @@ bool FileExportModell::Ok() {
   dialog.titel = Caption();
   dialog.filter = kFilter;
   dialog.verzeichnis = programm_.StartVerzeichnis().string();
-  dialog.vorgabeName = ExportDateiname(programm_.ausgabe, programm_.ansicht, b_, texte);
+  dialog.vorgabeName = ExportDateiname(programm_.ausgabe, programm_.ansicht, b_, texte, berichte_);
   dialog.standardEndung = "txt";
   dialog.ueberschreibenFragen = true;
   const std::optional<std::string> pfad = ui.DateiSpeichern(dialog);
   if (!pfad || pfad->empty()) return false;
 
   ui.Sanduhr(true);
-  const std::optional<std::string> inhalt = BerichtExportieren(programm_, b_);
-  geschrieben_ = inhalt && ExportDateiSchreiben(*pfad, *inhalt);
+  ExportSchreiber datei(ExportFormatAus(programm_.ausgabe));
+  bericht->exportieren(datei, programm_, b_);
+  geschrieben_ = ExportDateiSchreiben(*pfad, datei.Inhalt());
   ui.Sanduhr(false);
   // Success is told only once the file is closed: a failing flush or close is a write error too.
   if (geschrieben_)
@@ -122,21 +124,24 @@ bool FileExportModell::Ok() {
     Melden(ui, texte, Text(TextExportSchreibfehler) + *pfad, TitelFehler, Symbol::Warnung);
 
   Ausgabewerte& aus = programm_.ausgabe;
-  if (KontoblattModusAus(aus.berichtSchluessel) && aus.druckUmfang == AlleKonten) aus.ausgabeZiel = AufBildschirm;
+  if (bericht->nachExport) bericht->nachExport(programm_);
   if (ImportformatExport()) {
     b_.buchungsIndex.indexUnsortiert = true;
     aus.berichtSchluessel.clear();
     aus.ausgabeZiel = AufBildschirm;
     aus.druckUmfang = AlleKonten;
     geschlossen_ = true;
-    programm_.Fenster().Schliessen("JournalForm");
+    programm_.Fenster().Schliessen(bericht->fenster);
   }
   return geschrieben_;
 }
 
 void FileExportModell::Zurueck() {
   Ausgabewerte& aus = programm_.ausgabe;
-  if (const char* fenster = BerichtsFenster(aus.berichtSchluessel)) programm_.Fenster().Schliessen(fenster);
+  if (const BerichtEintrag* bericht = Bericht(); bericht && !bericht->fenster.empty())
+    programm_.Fenster().Schliessen(bericht->fenster);
+  else if (const char* fenster = NochOhneEintrag(aus.berichtSchluessel))
+    programm_.Fenster().Schliessen(fenster);
   b_.buchungsIndex.indexUnsortiert = true;
   aus.berichtSchluessel.clear();
   aus.ausgabeZiel = AufBildschirm;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frame/Programm.h"
+#include "output/BerichtRegister.h"
 
 namespace kalvio {
 
@@ -34,7 +35,7 @@ enum class ExportFokus { Keins, BenutzerSeparator, Ok };
 
 class FileExportModell {
  public:
-  FileExportModell(Programm& programm, Buchhaltung& buchhaltung);
+  FileExportModell(Programm& programm, Buchhaltung& buchhaltung, const BerichtRegister& berichte = Berichte());
 
   // Activation: the options from the kept settings. The journal's import
   // format presses OK at once (true then: the window is closed or stays
@@ -77,9 +78,11 @@ class FileExportModell {
 
  private:
   bool ImportformatExport() const;
+  const BerichtEintrag* Bericht() const { return berichte_.Finden(programm_.ausgabe.berichtSchluessel); }
 
   Programm& programm_;
   Buchhaltung& b_;
+  const BerichtRegister& berichte_;
   TrennerWahl wahl_ = TrennerWahl::Keine;
   std::string benutzerSeparator_;
   ExportFokus fokus_ = ExportFokus::Keins;

@@ -7,22 +7,9 @@
 #include "base/Meldungen.h"
 #include "ledger/Buchhaltung.h"
 #include "ledger/IndexSortieren.h"
+#include "views/JournalBericht.h"
 
 namespace kalvio {
-
-namespace {
-
-constexpr std::string_view kBetragsBild = "##,###,##0.00";
-
-// A KontoNr as the format "######" shows it: no leading zeros, nothing for 0.
-std::string KontoText(const Buchhaltung& b, int kontoIndex) {
-  kontoIndex = std::abs(kontoIndex);
-  if (!KontenTabelle::IndexGueltig(kontoIndex)) return {};
-  const std::int32_t nr = b.konten[kontoIndex].kontoNr;
-  return nr == 0 ? std::string() : std::to_string(nr);
-}
-
-}  // namespace
 
 JournalOrdnung JournalOrdnungLesen(std::string_view text) {
   if (text == "NACHNR") return JournalOrdnung::NachNr;
@@ -79,28 +66,13 @@ std::vector<RasterSpalte> JournalSpalten(const Texte& texte, bool belege) {
 }
 
 RasterZeile JournalZeile(const Buchhaltung& b, Kontodurchlauf& lauf, int position, const JournalDarstellung& d) {
-  const IndexEintrag& eintrag = b.buchungsIndex[position];
-  lauf.BuchungLaden(eintrag.ref);
-  lauf.EintragDatum(position);
-  RasterZeile zeile;
-  zeile.art = ZeilenArt::Buchung;
-  zeile.nr = std::abs(eintrag.ref);
-  zeile.zellen.resize(d.belege ? 8 : 7);
-  zeile.zellen[JournalSpalteDatum] = TagMonatText(lauf.datum.tag, lauf.datum.monat, d.datum);
-  zeile.zellen[JournalSpalteText] = lauf.buchung.text;
-  if (lauf.buchung.kennzeichen == "M") zeile.zellen[JournalSpalteMarke] = d.markeMemo;
-  if (lauf.buchung.kennzeichen == "O") zeile.zellen[JournalSpalteMarke] = d.markeOffen;
-  // Seen from either entry the debit is the side the amount is positive
-  // for, so both entries of a posting give the same two columns.
-  const bool getauscht = lauf.postenBetrag < Geldbetrag();
-  zeile.zellen[JournalSpalteSoll] = KontoText(b, getauscht ? eintrag.gegenkonto : eintrag.konto);
-  zeile.zellen[JournalSpalteHaben] = KontoText(b, getauscht ? eintrag.konto : eintrag.gegenkonto);
-  zeile.zellen[JournalSpalteBetrag] =
-      BetragZeigen(lauf.postenBetrag.Betrag(), kBetragsBild, d.betragsDarstellung, d.zahl);
-  zeile.zellen[JournalSpalteNr] = std::to_string(zeile.nr);
-  if (d.belege && lauf.buchung.belegnummer != 0)
-    zeile.zellen[JournalSpalteBeleg] = std::to_string(lauf.buchung.belegnummer);
-  return zeile;
+  std::vector<RasterFeld> felder = {
+      {JFeldDatum, FormatTagMonat}, {JFeldText, FormatText},     {JFeldMarke, FormatText},  {JFeldSoll, FormatNummer},
+      {JFeldHaben, FormatNummer},   {JFeldBetrag, FormatBetrag}, {JFeldNummer, FormatText},
+  };
+  if (d.belege) felder.push_back({JFeldBeleg, FormatNummer});
+  const BerichtZeile zeile = JournalBerichtZeile(b, lauf, position, d);
+  return RasterZeileAus(zeile, felder, JournalFormatKontext(d), std::abs(b.buchungsIndex[position].ref));
 }
 
 void JournalDurchlaufen(const BuchungsIndex& index, const JournalBereich& bereich,

@@ -8,6 +8,7 @@
 #include "ledger/Buchhaltung.h"
 #include "ledger/IndexSortieren.h"
 #include "ledger/PeriodenTag.h"
+#include "views/KontoblattBericht.h"
 
 namespace kalvio {
 namespace {
@@ -24,50 +25,26 @@ constexpr ModusName kModi[] = {
 // Underscores of the separator line, columns 0 to 6.
 constexpr int kTrennerLaengen[] = {10, 30, 2, 10, 20, 20, 20};
 
-class Blatt : public KontoblattZiel {
+// The grid's cells of a sheet row, columns 0 to 7; the voucher column follows.
+const RasterFeld kFelder[] = {
+    {FeldDatum, FormatTagMonat}, {FeldText, FormatText},    {FeldMarke, FormatText},   {FeldGegenkonto, FormatText},
+    {FeldSoll, FormatBetrag},    {FeldHaben, FormatBetrag}, {FeldSaldo, FormatBetrag}, {FeldNummer, FormatText},
+};
+
+class Blatt : public KontoblattZeilenZiel {
  public:
   Blatt(Raster& raster, const Buchhaltung& b, const KontoblattAuswahl& a, Oberflaeche& ui, const Texte& texte)
-      : raster_(raster), b_(b), a_(a), ui_(ui), texte_(texte) {}
-
-  void Buchungszeile(const Kontodurchlauf& lauf, const IndexEintrag& eintrag, bool) override {
-    RasterZeile zeile = Neu(ZeilenArt::Buchung);
-    auto& z = zeile.zellen;
-    z[SpalteDatum] = TagMonatText(lauf.datum.tag, lauf.datum.monat, a_.datum);
-    z[SpalteText] =
-        a_.belegeAnzeigen ? TextKuerzen(lauf.buchung.text, TextBreiteMitBeleg, a_.textBreite) : lauf.buchung.text;
-    if (lauf.buchung.kennzeichen == "M") z[SpalteMarke] = texte_(TextMemoMarke);
-    if (lauf.buchung.kennzeichen == "O") z[SpalteMarke] = texte_(TextOffenMarke);
-    const int gegenkonto = std::abs(eintrag.gegenkonto);
-    if (KontenTabelle::IndexGueltig(gegenkonto)) z[SpalteGegenkonto] = std::to_string(b_.konten[gegenkonto].kontoNr);
-    const Geldbetrag betrag = a_.fremdAnzeige == FremdBetraege ? lauf.postenFremdbetrag : lauf.postenBetrag;
-    if (betrag > Geldbetrag()) z[SpalteSoll] = Betrag(betrag);
-    if (betrag < Geldbetrag()) z[SpalteHaben] = Betrag(-betrag);
-    z[SpalteSaldo] = Betrag(lauf.laufSaldo);
-    const int nr = std::abs(eintrag.ref);
-    z[SpalteNummer] = std::to_string(nr);
-    if (a_.belegeAnzeigen && lauf.buchung.belegnummer != 0) z[SpalteBeleg] = std::to_string(lauf.buchung.belegnummer);
-    zeile.nr = nr;
-    Zaehlen(std::move(zeile));
-  }
-
-  void Summenzeile(const Kontodurchlauf& lauf, int datumTag, TextId bezeichnung) override {
-    RasterZeile zeile = Neu(ZeilenArt::Summe);
-    auto& z = zeile.zellen;
-    if (datumTag > 0) {
-      const TagMonat datum = AusKalenderTag(datumTag);
-      z[SpalteDatum] = TagMonatText(datum.tag, datum.monat, a_.datum);
-    }
-    z[SpalteText] = texte_(bezeichnung);
-    z[SpalteSoll] = Betrag(lauf.summeSoll);
-    z[SpalteHaben] = Betrag(lauf.summeHaben);
-    z[SpalteSaldo] = Betrag(lauf.laufSaldo);
-    Zaehlen(std::move(zeile));
-  }
-
-  void Trenner() override {
-    RasterZeile zeile = Neu(ZeilenArt::Trenner);
-    for (int s = 0; s < 7; ++s) zeile.zellen[static_cast<std::size_t>(s)] = std::string(kTrennerLaengen[s], '_');
-    raster_.Anhaengen(std::move(zeile));
+      : KontoblattZeilenZiel(b, a, texte,
+                             [this](const BerichtZeile& z) {
+                               Aufnehmen(z);
+                               return true;
+                             }),
+        raster_(raster),
+        a_(a),
+        ui_(ui),
+        texte_(texte),
+        felder_(std::begin(kFelder), std::end(kFelder)) {
+    if (raster_.Spaltenzahl() > SpalteBeleg) felder_.push_back({FeldBeleg, FormatNummer});
   }
 
   bool Weiter() override {
@@ -78,14 +55,23 @@ class Blatt : public KontoblattZiel {
   }
 
  private:
-  RasterZeile Neu(ZeilenArt art) const {
-    RasterZeile zeile;
-    zeile.art = art;
-    zeile.zellen.resize(static_cast<std::size_t>(raster_.Spaltenzahl()));
-    return zeile;
+  void Aufnehmen(const BerichtZeile& zeile) {
+    if (zeile.art == ZeilenArt::Trenner) {
+      RasterZeile trenner;
+      trenner.art = ZeilenArt::Trenner;
+      trenner.zellen.resize(static_cast<std::size_t>(raster_.Spaltenzahl()));
+      for (int s = 0; s < 7; ++s) trenner.zellen[static_cast<std::size_t>(s)] = std::string(kTrennerLaengen[s], '_');
+      raster_.Anhaengen(std::move(trenner));
+      return;
+    }
+    const bool buchung = zeile.art == ZeilenArt::Buchung;
+    const int nr = buchung ? std::get<BuchungsNrWert>(zeile.Wert(FeldNummer)).nr : 0;
+    RasterZeile r = RasterZeileAus(zeile, felder_, {a_.darstellung, a_.zahl, a_.datum}, nr);
+    r.zellen.resize(static_cast<std::size_t>(raster_.Spaltenzahl()));
+    if (buchung && a_.belegeAnzeigen)
+      r.zellen[SpalteText] = TextKuerzen(r.zellen[SpalteText], TextBreiteMitBeleg, a_.textBreite);
+    Zaehlen(std::move(r));
   }
-
-  std::string Betrag(Geldbetrag betrag) const { return BetragZeigen(betrag, KontoblattBild, a_.darstellung, a_.zahl); }
 
   // Posting and total lines count; after every fifth a blank row.
   void Zaehlen(RasterZeile zeile) {
@@ -96,10 +82,10 @@ class Blatt : public KontoblattZiel {
   }
 
   Raster& raster_;
-  const Buchhaltung& b_;
   const KontoblattAuswahl& a_;
   Oberflaeche& ui_;
   const Texte& texte_;
+  std::vector<RasterFeld> felder_;
   int seitLeerzeile_ = 0;
   bool zuGross_ = false;
 };
@@ -142,23 +128,6 @@ int KontoblattDarstellung(const Buchhaltung& b, int kontoIndex, int fremdAnzeige
   if (dezimalen == "0") return Ganzzahlig;
   if (dezimalen == "3") return DreiDezimalen;
   return ZweiDezimalen;
-}
-
-std::string TextKuerzen(std::string text, int grenze, const std::function<int(std::string_view)>& breite) {
-  const auto messen = [&](std::string_view t) {
-    if (breite) return breite(t);
-    int zeichen = 0;
-    for (const char c : t)
-      if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++zeichen;
-    return zeichen * GeschaetzteZeichenBreite;
-  };
-  while (!text.empty() && messen(text) >= grenze) {
-    // Drop the last character with its UTF-8 continuation bytes.
-    std::size_t ende = text.size() - 1;
-    while (ende > 0 && (static_cast<unsigned char>(text[ende]) & 0xC0) == 0x80) --ende;
-    text.erase(ende);
-  }
-  return text;
 }
 
 KontoblattLauf KontoblattDurchlaufen(const Buchhaltung& b, const KontoblattAuswahl& auswahl, KontoblattZiel& ziel,

@@ -144,7 +144,4 @@ KontoblattErgebnis KontoblattAufbauen(Raster& raster, Buchhaltung& b, const Kont
 // foreign currency shown the decimals of the account's currency.
 int KontoblattDarstellung(const Buchhaltung& b, int kontoIndex, int fremdAnzeige);
 
-// `text` cut from its end (whole characters) until `breite` of it is below `grenze`.
-std::string TextKuerzen(std::string text, int grenze, const std::function<int(std::string_view)>& breite);
-
 }  // namespace kalvio

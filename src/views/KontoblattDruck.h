@@ -1,7 +1,6 @@
 // The printed account sheets: one account, a range or all of them in one
 // document, each account with its own page header and page numbers from 1.
-// The walk is the sheet window's (KontoblattDurchlaufen); this lays its lines
-// out in the print columns.
+// The rows are the sheet's (KontoblattZeilenZiel), laid out by its print plan.
 #pragma once
 
 #include <vector>

@@ -1,6 +1,6 @@
 // The account sheets in a text export file: per account a header with the
-// account and the period, the column titles, the posting lines of the
-// sheet's walk and its total lines.
+// account and the period, then the sheet's rows (KontoblattZeilenZiel) by its
+// export plan.
 #pragma once
 
 #include "base/Datum.h"
@@ -9,6 +9,7 @@
 #include "base/Texte.h"
 #include "base/Zahlen.h"
 #include "output/ExportFelder.h"
+#include "output/Spaltenplan.h"
 
 namespace kalvio {
 
@@ -19,11 +20,6 @@ struct Ansichtswerte;
 inline constexpr TextId TextExportKonto = 464;
 inline constexpr TextId TextExportInWaehrung = 465;
 inline constexpr TextId TextExportBeleg = 547;
-
-// Amounts in export files: no thousands separators in any display mode
-// (they would clash with a comma or blank between the fields).
-inline constexpr std::string_view ExportBetragsBild = "#######0.00";
-std::string ExportBetrag(Geldbetrag betrag, int darstellung, const Zahlformat& zahl);
 
 // The sheets of the accounts the scope covers (KontenImUmfang), in the mode
 // of BerichtSchluessel; accounts without postings (in the range) write

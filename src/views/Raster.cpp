@@ -118,4 +118,14 @@ std::string RasterText(const Raster& raster, bool mitKopf) {
   return text;
 }
 
+RasterZeile RasterZeileAus(const BerichtZeile& zeile, const std::vector<RasterFeld>& felder,
+                           const FormatKontext& kontext, int nr) {
+  RasterZeile raster;
+  raster.art = zeile.art;
+  raster.nr = nr;
+  raster.zellen.reserve(felder.size());
+  for (const RasterFeld& f : felder) raster.zellen.push_back(f.format(zeile.Wert(f.feld), kontext));
+  return raster;
+}
+
 }  // namespace kalvio

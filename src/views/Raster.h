@@ -8,21 +8,15 @@
 #include <string>
 #include <vector>
 
-namespace kalvio {
+#include "base/Zeilen.h"
+#include "output/Spaltenplan.h"
 
-enum class Ausrichtung { Links, Rechts };
+namespace kalvio {
 
 struct RasterSpalte {
   std::string titel;
   int breite = 0;  // twips
   Ausrichtung ausrichtung = Ausrichtung::Links;
-};
-
-enum class ZeilenArt {
-  Leer,     // the empty row a build starts with, and the blank row after every fifth
-  Buchung,  // one posting (or one entry of it)
-  Summe,    // a total line ("Saldovortrag:", "T o t a l :", the totals of a search)
-  Trenner,  // underscores above a total
 };
 
 struct RasterZeile {
@@ -94,6 +88,16 @@ int ObersteNaechsteZeile(Raster& raster, int zeile, int mindestens = 1);
 // The posting number in column `spalte` of a row: its digits, or 0 when the
 // cell is empty or holds anything but digits (no posting row).
 int NummerInZelle(const Raster& raster, int zeile, int spalte);
+
+// A grid column filled from a report row: the field and its format.
+struct RasterFeld {
+  std::size_t feld = 0;
+  WertFormat format = FormatText;
+};
+// The grid row of a report row: one cell a field; the posting number
+// stays with the row.
+RasterZeile RasterZeileAus(const BerichtZeile& zeile, const std::vector<RasterFeld>& felder,
+                           const FormatKontext& kontext, int nr = 0);
 
 // The rows as text lines, cells separated by tabs, without the header
 // unless `mitKopf`; the empty rows are kept, as the window shows them.

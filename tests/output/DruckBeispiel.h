@@ -15,6 +15,7 @@
 #include "output/ProtokollDrucker.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"
+#include "views/AnsichtsBerichte.h"
 
 namespace kalvio::test {
 
@@ -46,6 +47,7 @@ struct DruckUmgebung {
   ProtokollDrucker drucker;
 
   explicit DruckUmgebung(const std::vector<RohBuchung>& posten) {
+    AnsichtsBerichteEintragen(Berichte());
     std::string tra;
     for (const RohBuchung& r : posten) tra += r.Neu();
     BuchenVorbereiten(b, tra);

@@ -17,6 +17,7 @@
 #include "store/BuchhaltungOeffnen.h"
 #include "support/SkriptOberflaeche.h"
 #include "views/AnschKontoModell.h"
+#include "views/AnsichtsBerichte.h"
 #include "views/JournalModell.h"
 
 namespace kalvio::test {
@@ -30,6 +31,7 @@ struct Exportwahl {
 class ExportAblauf {
  public:
   ExportAblauf() {
+    AnsichtsBerichteEintragen(Berichte());
     const OeffnenBericht bericht = BuchhaltungOeffnen(programm, b, "FIRMA", std::nullopt, {});
     EXPECT_TRUE(bericht.Geoeffnet());
     // The export window as the session registers it, its choices made by the test.

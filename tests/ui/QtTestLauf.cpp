@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "views/AnsichtsBerichte.h"
+
 namespace kalvio::test {
 
 std::map<std::string, QtTestStart>& QtTestKlassen() {
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
   // in the place of the program's.
   QApplication app(argc, argv);
   app.setAttribute(Qt::AA_Use96Dpi, true);
+  // The reports as the desktop program registers them at its start.
+  kalvio::AnsichtsBerichteEintragen(kalvio::Berichte());
   std::vector<char*> argumente{argv[0]};
   for (int i = 2; i < argc; ++i) argumente.push_back(argv[i]);
   return klassen.at(argv[1])(static_cast<int>(argumente.size()), argumente.data());

@@ -13,6 +13,7 @@
 #include "platform/Dateien.h"
 #include "platform/ui/QtRegion.h"
 #include "store/Sitzung.h"
+#include "views/AnsichtsBerichte.h"
 
 using namespace kalvio;
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
                          BildschirmFaktor()};
   Programm programm(ui, uhr, fakten);
   ui.ProgrammSetzen(&programm);
+  AnsichtsBerichteEintragen(Berichte());
 
   // The open accounting outlives the main window, which reads it.
   Sitzung sitzung(programm);

@@ -1,4 +1,4 @@
-#include "output/Kontenumfang.h"
+#include "views/Kontenumfang.h"
 
 #include <algorithm>
 

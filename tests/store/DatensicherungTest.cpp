@@ -123,7 +123,8 @@ TEST_F(DatensicherungTest, AMissingDirectoryIsMadeOnlyWhenTheUserAgrees) {
 
   // Batch: made without a question.
   ui.ErwarteMeldung("gesichert");
-  EXPECT_EQ(Sichern(ziel.Pfad() / "c", {.anlegenFragen = false, .schreiben = {}}), SicherungsAusgang::Gesichert);
+  EXPECT_EQ(Sichern(ziel.Pfad() / "c", {.anlegenFragen = false, .schreiben = {}, .anlegen = {}}),
+            SicherungsAusgang::Gesichert);
   EXPECT_EQ(Dateien(ziel.Pfad() / "c").size(), 4u);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Betraege.h"
+#include "base/Textnummern.h"
 
 namespace kalvio {
 

@@ -14,9 +14,6 @@
 
 namespace kalvio {
 
-inline constexpr TextId TextKontoNr = 1234;                  // "Das Konto "
-inline constexpr TextId TextKeinFremdwaehrungskonto = 1437;  // " ist kein Fremdwährungskonto!"
-
 // KontoWaehrung: the first currency (0-based row of `waehrungen`) that lists
 // the account number; nullopt for none and for the number 0.
 std::optional<std::size_t> KontoWaehrung(const std::vector<Waehrung>& waehrungen, std::int32_t kontoNr);

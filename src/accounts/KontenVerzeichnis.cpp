@@ -1,5 +1,6 @@
 #include "accounts/KontenVerzeichnis.h"
 
+#include "accounts/Textnummern.h"
 #include "frame/Programm.h"
 #include "ledger/Buchhaltung.h"
 #include "output/ExportDateiname.h"
@@ -8,9 +9,6 @@
 
 namespace kalvio {
 namespace {
-
-inline constexpr TextId TextVerzeichnisNummer = 237;
-inline constexpr TextId TextVerzeichnisName = 368;
 
 FormatKontext Kontext(const Programm& programm, const Buchhaltung& b) {
   return {b.betragsDarstellung, programm.ZahlFormat(), programm.DatumsFormat()};

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "accounts/Textnummern.h"
 #include "base/Betraege.h"
+#include "frame/Fensternamen.h"
 #include "ledger/Buchhaltung.h"
 
 namespace kalvio {
@@ -138,7 +140,7 @@ void KontenlisteModell::Laden() {
 void KontenlisteModell::Aktivieren() {
   bild_.folge = KontenlisteFolge::Offen;
   const KontenTabelle& konten = buchhaltung_.konten;
-  const bool planung = programm_.ausgabe.kontenlisteZiel == "PlanKtoForm";
+  const bool planung = programm_.ausgabe.kontenlisteZiel == fensternamen::PlanKtoForm;
   const bool mitDebitoren = !planung && konten.keineDebitoren == 0;
   const bool mitKreditoren = !planung && konten.keineKreditoren == 0;
   bild_.aktivenAktiv = !planung;

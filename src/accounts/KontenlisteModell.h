@@ -19,8 +19,6 @@ namespace kalvio {
 
 class Buchhaltung;
 
-inline constexpr TextId TextKontenlisteCaption = 693;
-inline constexpr TextId TextKontenlisteTitel = 703;  // "Kontenliste: " before the view's title
 inline constexpr int HilfeKontextKontenliste = 0;
 
 // KontenlisteAnsicht; Keine until the user chooses a view.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "accounts/KontenplanRegeln.h"
+#include "accounts/Textnummern.h"
 #include "base/Meldungen.h"
 #include "frame/Fensternamen.h"
 #include "frame/Programm.h"

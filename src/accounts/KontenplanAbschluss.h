@@ -11,13 +11,6 @@ namespace kalvio {
 class KontenTabelle;
 class Programm;
 
-inline constexpr TextId TextNichtAlleKlassen = 731;
-inline constexpr TextId TextStufeNichtInAllen1 = 732;  // "Kontengruppen der Stufe"
-inline constexpr TextId TextStufeNichtInAllen2 = 733;  // " wurden nicht in allen ... die Stufe"
-inline constexpr TextId TextStufeNichtInAllen3 = 763;  // " zur Gliederung ... verwenden."
-inline constexpr TextId TextKeinStartkapitalkonto = 734;
-inline constexpr TextId TextKeinSammelkonto = 735;
-
 // Stores the derived values in `konten`. For a chart with lines it warns
 // (title 13) about classes without lines, group levels used in some but not
 // all classes, a missing opening-capital and a missing collective line, and

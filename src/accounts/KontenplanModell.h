@@ -16,23 +16,6 @@ namespace kalvio {
 
 class Buchhaltung;
 
-inline constexpr TextId TextKontoNrNichtNumerisch = 712;
-inline constexpr TextId TextKontoNrExistiert = 713;
-inline constexpr TextId TextKontoBezeichnungFehlt = 714;
-inline constexpr TextId TextStufeFehlt = 715;
-inline constexpr TextId TextKontoMitBuchungen = 716;
-inline constexpr TextId TextTypFehlt = 717;
-inline constexpr TextId TextArtFehlt = 718;
-inline constexpr TextId TextKeineLeerzeile = 730;
-inline constexpr TextId TextLoeschungUnzulaessig = 762;
-inline constexpr TextId TextKeinPlatzAmEnde = 426;
-inline constexpr TextId TextKontenplanCaption = 746;
-inline constexpr TextId TextTypDetail = 723;
-inline constexpr TextId TextTypGruppe = 724;
-inline constexpr TextId TextSpalteIndex = 756;  // 756 to 761: the six column headers
-// Text of our own: the references could not be renumbered, the window stays.
-inline constexpr TextId TextUmnummerierenFehlgeschlagen = 1519;
-
 inline constexpr int HilfeKontextKontenplan = 12;
 inline constexpr int HilfeKontextSammelkonto = 8;
 inline constexpr int HilfeKontextStartkapital = 29;

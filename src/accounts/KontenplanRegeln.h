@@ -13,12 +13,6 @@
 
 namespace kalvio {
 
-inline constexpr TextId TextFalscheKlassenReihenfolge = 719;
-inline constexpr TextId TextDebitorenKeinBlock = 720;
-inline constexpr TextId TextKreditorenKeinBlock = 721;
-inline constexpr TextId TextNurEinSammelkonto = 736;
-inline constexpr TextId TextNurEinStartkapitalkonto = 737;
-
 // First and last line; both 0 when there is none.
 struct Zeilenbereich {
   int erste = 0;

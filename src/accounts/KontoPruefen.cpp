@@ -1,12 +1,13 @@
 #include "accounts/KontoPruefen.h"
 
+#include "accounts/Textnummern.h"
 #include "base/Meldungen.h"
 
 namespace kalvio {
 
 int KontoNrPruefen(std::int32_t kontoNr, bool still, Oberflaeche& ui, const Texte& texte) {
   if (kontoNr >= 1 && kontoNr <= MaxKontoNr) return 0;
-  if (!still) FehlerMelden(ui, texte, TextKontoNrAusserhalb);
+  if (!still) FehlerMelden(ui, texte, TextKontonummerAusserhalb);
   return FehlerKonto;
 }
 

@@ -11,10 +11,6 @@
 
 namespace kalvio {
 
-inline constexpr TextId TextKontoExistiertNicht = 1263;
-inline constexpr TextId TextKeinDetailkonto = 1264;
-inline constexpr TextId TextKontoNrAusserhalb = 1265;
-
 // The FehlerFlag value of a failed account check.
 inline constexpr int FehlerKonto = 34;
 

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "files/DatendateiTexte.h"
 #include "files/MemoSatz.h"
 #include "files/PlanungsSatz.h"
+#include "files/Textnummern.h"
 #include "frame/Programm.h"
 #include "ledger/Buchhaltung.h"
 #include "ledger/Buchungsaenderung.h"

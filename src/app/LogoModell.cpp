@@ -1,20 +1,22 @@
 #include "app/LogoModell.h"
 
+#include "app/Textnummern.h"
+
 namespace kalvio {
 
 void LogoModell::Laden() {
   programm_.EinstellungenLaden();
-  check1Text = programm_.LadeText(810);
-  command2Text = programm_.LadeText(811);
-  label3Text = programm_.LadeText(824) + ProgrammVersion;
+  nichtMehrZeigenText = programm_.LadeText(TextStartNichtMehr);
+  informationText = programm_.LadeText(TextMehrInformation);
+  versionText = programm_.LadeText(TextVersion) + ProgrammVersion;
   deutscheBilder = programm_.SprachNr() == SprachNrDeutsch;
 }
 
 StartOptModell::StartOptModell(Programm& programm)
-    : caption(programm.LadeText(1070)),
-      frame1(programm.LadeText(1070) + ":"),
-      option1(programm.LadeText(1071)),
-      option2(programm.LadeText(1072)),
+    : caption(programm.LadeText(TextStartbildschirm)),
+      rahmenText(programm.LadeText(TextStartbildschirm) + ":"),
+      nichtZeigenText(programm.LadeText(TextStartNichtZeigen)),
+      zeigenText(programm.LadeText(TextStartZeigen)),
       programm_(programm) {}
 
 }  // namespace kalvio

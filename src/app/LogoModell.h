@@ -17,19 +17,19 @@ class LogoModell {
   // Start-up: settings file and language, the screen's texts.
   void Laden();
 
-  std::string check1Text;      // "Diesen Startbildschirm nicht mehr zeigen"
-  std::string command2Text;    // "Weitere &Informationen"
-  std::string label3Text;      // "Version 6.76"
-  bool deutscheBilder = true;  // Picture4-6 for German, Picture7 otherwise
+  std::string nichtMehrZeigenText;  // "Diesen Startbildschirm nicht mehr zeigen"
+  std::string informationText;      // "Weitere &Informationen"
+  std::string versionText;          // "Version 6.76"
+  bool deutscheBilder = true;       // Picture4-6 for German, Picture7 otherwise
 
   // The settings ask to skip the start screen: OK is pressed at once.
   bool Ueberspringen() const { return programm_.Einstellungen().StartBildAus(); }
 
   void Ok() { programm_.dateiDialogBeimStart = true; }
-  void Command2() { programm_.ZeigeHilfe(HilfeKontextWeitereInformationen); }
+  void Informationen() { programm_.ZeigeHilfe(HilfeKontextWeitereInformationen); }
   // Every click hides the start screen for the next starts, whatever the
   // state of the box: showing it again is done in the start-screen options.
-  void Check1() { programm_.StartBildSetzen(false); }
+  void NichtMehrZeigen() { programm_.StartBildSetzen(false); }
 
  private:
   Programm& programm_;
@@ -40,13 +40,13 @@ class StartOptModell {
  public:
   explicit StartOptModell(Programm& programm);
 
-  std::string caption;  // "Programmstartbildschirm"
-  std::string frame1;   // the same with ":"
-  std::string option1;  // "&Nicht zeigen"
-  std::string option2;  // "&Zeigen"
+  std::string caption;          // "Programmstartbildschirm"
+  std::string rahmenText;       // the same with ":"
+  std::string nichtZeigenText;  // "&Nicht zeigen"
+  std::string zeigenText;       // "&Zeigen"
 
-  void Option1() { programm_.StartBildSetzen(false); }
-  void Option2() { programm_.StartBildSetzen(true); }
+  void NichtZeigen() { programm_.StartBildSetzen(false); }
+  void Zeigen() { programm_.StartBildSetzen(true); }
 
  private:
   Programm& programm_;

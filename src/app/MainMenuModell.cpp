@@ -1,6 +1,7 @@
 #include "app/MainMenuModell.h"
 
 #include "app/MenueBaum.h"
+#include "app/Textnummern.h"
 #include "base/Grenzen.h"
 #include "base/Meldungen.h"
 #include "frame/Fensternamen.h"
@@ -9,13 +10,6 @@
 
 namespace kalvio {
 namespace {
-
-constexpr TextId TextBeenden = 827;
-constexpr TextId TextHandbuch = 822;
-constexpr TextId TextUeber = 823;
-constexpr TextId TextVersion = 824;
-constexpr TextId TextEingegeben = 1438;
-constexpr TextId TextVerfuegbar = 1439;
 
 // The language entries in the order of SprachNr.
 constexpr std::array<const char*, AnzahlSprachen> kSprachEintraege = {

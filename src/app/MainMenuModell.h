@@ -16,12 +16,6 @@
 namespace kalvio {
 
 inline constexpr int AnzahlKnoepfe = 11;
-inline constexpr TextId TextKnopfTipp = 828;  // + button number
-
-// Texts of our own for the main window.
-inline constexpr TextId TextHandbuchFehlt = 1496;
-inline constexpr TextId TextHandbuchNichtGeoeffnet = 1497;
-inline constexpr TextId TextTrotzdemBeenden = 1498;
 
 // Where the main window reaches beyond itself. Empty hooks do nothing. The
 // ones on the open accounting are set to the session's by the model; tests

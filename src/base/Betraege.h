@@ -13,8 +13,6 @@
 
 namespace kalvio {
 
-inline constexpr TextId TextUnzulaessigerBetrag = 1035;  // "Unzulässiger Betrag"
-
 // BetragsDarstellung: how many decimals amounts show.
 enum BetragsDarstellung : int {
   ZweiDezimalen = 0,

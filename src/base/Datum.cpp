@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "base/Monate.h"
+#include "base/Textnummern.h"
 #include "base/Zahlen.h"
 
 namespace kalvio {

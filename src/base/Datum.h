@@ -24,15 +24,6 @@ struct Datumsformat {
 // pattern (empty) gives "MDY".
 std::string DatumsReihenfolgeAus(std::string_view kurzDatumFormat);
 
-// The texts shown for a failed date.
-inline constexpr TextId TextFalscherSeparator = 1254;
-inline constexpr TextId TextMonatImDatum = 1255;
-inline constexpr TextId TextUnzulaessigerMonat = 1260;
-inline constexpr TextId TextAusserhalbPeriode = 1261;
-inline constexpr TextId TextBereichBisher = 1262;
-inline constexpr TextId TextFalschesDatumsformat = 1271;
-inline constexpr TextId TextTagImDatum = 1280;
-
 // "19" or "20": the one two-digit-year pivot of the program (00-49 are 20xx).
 std::string Jahrhundert(std::string_view jahrText);
 // The full year of a year text: two digits by the pivot, longer ones as typed.

@@ -1,4 +1,5 @@
 #include "base/Meldungen.h"
+#include "base/Textnummern.h"
 
 namespace kalvio {
 

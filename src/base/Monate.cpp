@@ -1,16 +1,9 @@
 #include "base/Monate.h"
 
 #include "base/Datum.h"
+#include "base/Textnummern.h"
 
 namespace kalvio {
-namespace {
-
-constexpr TextId TextKein = 1281;
-constexpr TextId TextKeiner = 802;
-constexpr TextId TextJanuarKurz = 1282;
-constexpr TextId TextJanuarLang = 892;
-
-}  // namespace
 
 MonatsLage MonatImBereich(int monat, const Periode& periode) {
   const int start = periode.startMonat;

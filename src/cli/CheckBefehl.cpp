@@ -3,13 +3,9 @@
 #include "cli/Befehle.h"
 #include "files/StrukturMeldungen.h"
 #include "store/BuchhaltungPruefen.h"
+#include "store/Textnummern.h"
 
 namespace kalvio::cli {
-namespace {
-
-constexpr TextId kTextFalschesPasswort = 940;
-
-}  // namespace
 
 int Pruefen(Programm& programm, const Optionen& optionen) {
   if (optionen.argumente.size() != 1) return Falsch("'check' takes the name of one accounting");
@@ -30,7 +26,7 @@ int Pruefen(Programm& programm, const Optionen& optionen) {
       return unlesbar(programm.LadeText(text) + " " + s.grund);
     }
     case PruefStand::PasswortFehlt: return unlesbar("protected by a password: give --password or KALVIO_PASSWORD");
-    case PruefStand::PasswortFalsch: return unlesbar(programm.LadeText(kTextFalschesPasswort));
+    case PruefStand::PasswortFalsch: return unlesbar(programm.LadeText(TextFalschesPasswort));
     case PruefStand::BuchungenFehler: return unlesbar("cannot read the posting file " + bericht.grund);
   }
   std::cout << "Accounting: " << basis.string() << '\n'

@@ -10,6 +10,7 @@
 #include "views/AnschKontoModell.h"
 #include "views/JournalModell.h"
 #ifdef KALVIO_QTDRUCK
+#include "frame/Fensternamen.h"
 #include "output/qt/PdfDruck.h"
 #endif
 
@@ -72,15 +73,17 @@ int Drucken(Programm& programm, const Optionen& optionen) {
   const std::shared_ptr<void> anwendung = DruckAnwendungStarten();
   std::optional<DruckErgebnis> ergebnis;
   // The print window of this program: the job runs on a PDF printer.
-  programm.Fenster().Eintragen("DruckAbbrForm", {[&](const FensterAufruf&) {
-                                                   DruckHaken haken;
-                                                   haken.druckerOeffnen = [&] { return PdfDruckerOeffnen(pdf); };
-                                                   DruckAbbrModell job(programm, b, haken);
-                                                   job.Laden();
-                                                   ergebnis = job.Ausfuehren();
-                                                 },
-                                                 {},
-                                                 {}});
+  programm.Fenster().Eintragen(fensternamen::DruckAbbrForm, {[&](const FensterAufruf&) {
+                                                               DruckHaken haken;
+                                                               haken.druckerOeffnen = [&] {
+                                                                 return PdfDruckerOeffnen(pdf);
+                                                               };
+                                                               DruckAbbrModell job(programm, b, haken);
+                                                               job.Laden();
+                                                               ergebnis = job.Ausfuehren();
+                                                             },
+                                                             {},
+                                                             {}});
 
   programm.ausgabe.ausgabeZiel = AufDrucker;
   if (bericht == "sheets") {
@@ -89,7 +92,7 @@ int Drucken(Programm& programm, const Optionen& optionen) {
     programm.ausgabe.druckUmfang = AlleKonten;
     programm.ausgabe.belegeAnzeigen = blatt.belege ? 1 : 0;
     IndexPruefen(b, programm.Ui(), programm.Sprache());
-    programm.FensterZeigen({"DruckAbbrForm", true});
+    programm.FensterZeigen({fensternamen::DruckAbbrForm, true});
   } else if (bericht == "sheet") {
     programm.ausgabe.druckUmfang = EinKonto;
     programm.ausgabe.belegeAnzeigen = blatt.belege ? 1 : 0;

@@ -5,6 +5,7 @@
 #include "cli/JournalWahl.h"
 #include "cli/KonsolenOberflaeche.h"
 #include "cli/KontoblattWahl.h"
+#include "frame/Fensternamen.h"
 #include "output/FileExportModell.h"
 #include "views/AnschKontoModell.h"
 #include "views/JournalModell.h"
@@ -97,14 +98,14 @@ int Exportieren(Programm& programm, const Optionen& optionen) {
   aus.exportAnfuehrung = w.anfuehrung ? 1 : 0;
   aus.exportDos = w.dos ? 1 : 0;
   bool geschrieben = false;
-  programm.Fenster().Eintragen("FileExportForm", {[&](const FensterAufruf&) {
-                                                    FileExportModell fenster(programm, b);
-                                                    fenster.Aktivieren();
-                                                    if (!fenster.Geschlossen()) fenster.Ok();
-                                                    geschrieben = fenster.Geschrieben();
-                                                  },
-                                                  {},
-                                                  {}});
+  programm.Fenster().Eintragen(fensternamen::FileExportForm, {[&](const FensterAufruf&) {
+                                                                FileExportModell fenster(programm, b);
+                                                                fenster.Aktivieren();
+                                                                if (!fenster.Geschlossen()) fenster.Ok();
+                                                                geschrieben = fenster.Geschrieben();
+                                                              },
+                                                              {},
+                                                              {}});
 
   if (journal) {
     // Export_Journal of the main menu, then the journal window.
@@ -118,7 +119,7 @@ int Exportieren(Programm& programm, const Optionen& optionen) {
     // Export_Konto_Alle: straight to the export window.
     aus.berichtSchluessel = "GANZ";
     aus.druckUmfang = AlleKonten;
-    programm.FensterZeigen({"FileExportForm", true});
+    programm.FensterZeigen({fensternamen::FileExportForm, true});
   } else {
     // Export_Konto_Einzel, then the account sheet dialog.
     aus.ausgabeZiel = InTextdatei;

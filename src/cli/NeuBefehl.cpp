@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "base/Meldungen.h"
+#include "base/Textnummern.h"
 #include "cli/Befehle.h"
 #include "store/BuchperiodeModell.h"
 #include "store/NamePruefen.h"
@@ -45,7 +46,7 @@ int Neu(Programm& programm, const Optionen& optionen) {
   fenster.StartDatumAendern(von);
   fenster.EndDatumAendern(bis);
   fenster.DetailAendern(kopfzeile);
-  fenster.Check1Klick(streng);
+  fenster.StrengeRegelnKlick(streng);
   fenster.Ok();
   if (!fenster.Geschlossen()) return 1;
   if (b.strukturGeaendert) return 1;  // the structure file could not be written (reported)

@@ -3,6 +3,7 @@
 #include "cli/Befehle.h"
 #include "cli/BuchhaltungLaden.h"
 #include "views/BuchSuchModell.h"
+#include "views/Textnummern.h"
 
 namespace kalvio::cli {
 

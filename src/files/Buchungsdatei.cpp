@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/Meldungen.h"
-#include "files/DatendateiTexte.h"
+#include "files/Textnummern.h"
 
 namespace kalvio {
 namespace {

@@ -1,7 +1,7 @@
 #include "files/PlaUmwandeln.h"
 
-#include "files/DatendateiTexte.h"
 #include "files/PlanungsSatz.h"
+#include "files/Textnummern.h"
 
 namespace kalvio {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/Meldungen.h"
-#include "files/DatendateiTexte.h"
 #include "files/SatzPruefen.h"
+#include "files/Textnummern.h"
 #include "platform/Dateien.h"
 
 namespace kalvio {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "base/Meldungen.h"
-#include "files/DatendateiTexte.h"
+#include "files/Textnummern.h"
 
 namespace kalvio {
 namespace {

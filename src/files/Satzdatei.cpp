@@ -1,6 +1,7 @@
 #include "files/Satzdatei.h"
 
 #include "base/Meldungen.h"
+#include "base/Textnummern.h"
 #include "files/BuchungsSatz.h"
 #include "files/MemoSatz.h"
 #include "files/PlanungsSatz.h"

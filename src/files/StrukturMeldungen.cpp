@@ -1,6 +1,7 @@
 #include "files/StrukturMeldungen.h"
 
 #include "base/Meldungen.h"
+#include "files/Textnummern.h"
 #include "frame/Programm.h"
 
 namespace kalvio {

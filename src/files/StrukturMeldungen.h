@@ -11,13 +11,6 @@ namespace kalvio {
 
 class Programm;
 
-inline constexpr TextId TextAltesDateiformat = 1430;
-inline constexpr TextId TextMitKalkonvUmwandeln = 1431;
-inline constexpr TextId TextBuchhaltungBelegt = 1432;
-inline constexpr TextId TextStrukturBeschaedigt = 1500;
-inline constexpr TextId TextStrukturNichtGespeichert = 1501;
-inline constexpr TextId TextStrukturNichtLesbar = 1502;
-
 // In use elsewhere: text 1432 (information, title 10). A foreign or older
 // file: texts 1430 and 1431. Damaged or unreadable: text 1500 or 1502 with
 // the reason. The last three with the warning icon and title 11. Nothing

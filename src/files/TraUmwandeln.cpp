@@ -6,8 +6,8 @@
 
 #include "base/Betraege.h"
 #include "files/BuchungsSatz.h"
-#include "files/DatendateiTexte.h"
 #include "files/Datensatz.h"
+#include "files/Textnummern.h"
 #include "platform/Windows1252.h"
 
 namespace kalvio {

@@ -1,8 +1,8 @@
 #include "files/Umwandlung.h"
 
 #include "base/Meldungen.h"
-#include "files/DatendateiTexte.h"
 #include "files/Satzdatei.h"
+#include "files/Textnummern.h"
 #include "platform/Dateien.h"
 
 namespace kalvio::umwandlung {

@@ -2,6 +2,7 @@
 
 #include "base/Meldungen.h"
 #include "frame/Programm.h"
+#include "frame/Textnummern.h"
 
 namespace kalvio {
 

@@ -1,6 +1,7 @@
 #include "frame/Programm.h"
 
 #include "base/Meldungen.h"
+#include "frame/Textnummern.h"
 
 namespace kalvio {
 

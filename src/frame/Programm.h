@@ -17,19 +17,13 @@
 #include "frame/FensterRegister.h"
 #include "frame/KontenlisteZiele.h"
 #include "frame/RechnerZiele.h"
+#include "frame/Textnummern.h"
 #include "platform/RegionaleEinstellungen.h"
 #include "platform/Uhr.h"
 
 namespace kalvio {
 
 inline constexpr const char* ProgrammVersion = " 6.76";
-
-// Texts from 1490 up: messages of this program's own platform layer
-// (settings that could not be saved, windows not built yet).
-inline constexpr TextId TextEinstellungenNichtGespeichert = 1490;
-inline constexpr TextId TextNochNichtVerfuegbar = 1495;
-
-inline constexpr TextId TextHilfeDatei = 634;
 
 // Key codes that HilfeTasten handles.
 inline constexpr int TasteF1 = 112;

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "base/Fortschritt.h"
-#include "files/DatendateiTexte.h"
 #include "files/TraUmwandeln.h"
 #include "ledger/Buchhaltung.h"
 #include "ledger/Buchungsaenderung.h"
 #include "ledger/PeriodenTag.h"
+#include "ledger/Textnummern.h"
 
 namespace kalvio {
 namespace {

@@ -13,8 +13,6 @@ namespace kalvio {
 class Buchhaltung;
 class KontenTabelle;
 
-inline constexpr TextId TextLadeBuchhaltung = 1276;
-
 // The exchange rules of the two account fields, by the class boundaries of
 // the chart. Rule A: a balance-sheet account stands first when the other is
 // an income-statement account; rule B: an asset stands first when the other

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "ledger/Buchhaltung.h"
+#include "ledger/Textnummern.h"
 
 namespace kalvio {
 namespace {

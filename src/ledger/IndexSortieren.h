@@ -17,10 +17,6 @@ enum IndexOrdnung : int {
   NachNummer = 3,  // posting number
 };
 
-inline constexpr TextId TextSortiereNachKonto = 1298;
-inline constexpr TextId TextSortiereNachDatum = 1299;
-inline constexpr TextId TextSortiereNachNummer = 1300;
-
 // IndexSortieren: sorts all entries in place by the keys of `modus`, all
 // ascending, with the note window showing the mode's text. The two sides of
 // one posting, whose keys are otherwise equal, stand first account's side

@@ -6,6 +6,7 @@
 #include "base/Meldungen.h"
 #include "ledger/Buchhaltung.h"
 #include "ledger/PeriodenTag.h"
+#include "ledger/Textnummern.h"
 
 namespace kalvio {
 

@@ -18,9 +18,6 @@ namespace kalvio {
 
 class Buchhaltung;
 
-inline constexpr TextId TextKeineBuchungen = 123;
-inline constexpr TextId TextKeineBuchungenInPeriode = 1272;
-
 // FremdAnzeige: which amounts the account views add up.
 enum FremdAnzeigeWert : int { HeimBetraege = 0, FremdBetraege = 1 };
 

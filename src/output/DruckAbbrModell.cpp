@@ -3,6 +3,7 @@
 #include "base/Meldungen.h"
 #include "ledger/Buchhaltung.h"
 #include "ledger/Kontodurchlauf.h"
+#include "output/Textnummern.h"
 
 namespace kalvio {
 

@@ -16,14 +16,6 @@ namespace kalvio {
 
 class Buchhaltung;
 
-inline constexpr TextId TextKeinDrucker = 1520;
-inline constexpr TextId TextDruckFehlgeschlagen = 1521;
-inline constexpr TextId TextDruckvorgangAbgebrochen = 1522;
-// The print preview's button that prints.
-inline constexpr TextId TextVorschauDrucken = 1523;
-// Without a printer: the question whether the printout goes to a PDF file.
-inline constexpr TextId TextKeinDruckerPdf = 1524;
-
 struct DruckHaken {
   // The printer of the job (shared: a test reads it afterwards); null when
   // there is none.

@@ -7,6 +7,7 @@
 #include "base/Zeilen.h"
 #include "ledger/Buchhaltung.h"
 #include "output/PeriodenJahr.h"
+#include "output/Textnummern.h"
 
 namespace kalvio {
 

@@ -20,17 +20,6 @@ namespace kalvio {
 
 class Buchhaltung;
 
-inline constexpr TextId TextDruckvorgang = 440;
-inline constexpr TextId TextDruckAbbrechen = 441;
-inline constexpr TextId TextDruckSeite = 456;
-inline constexpr TextId TextSchriftFehlt1 = 1294;
-inline constexpr TextId TextSchriftFehlt2 = 1295;
-inline constexpr TextId TextSchriftFehlt3 = 1296;
-inline constexpr TextId TextListeSumSal = 510;
-inline constexpr TextId TextListeKontenplan = 511;
-inline constexpr TextId TextListeBuchMemo = 512;
-inline constexpr TextId TextListePlanMemo = 513;
-
 // The column separator, character 166 of Windows-1252.
 inline constexpr std::string_view TrennZeichen = "\xC2\xA6";
 // Where the rules under a page header and before totals end (twips).

@@ -5,6 +5,7 @@
 #include "frame/Ansichtswerte.h"
 #include "frame/Ausgabewerte.h"
 #include "ledger/Buchhaltung.h"
+#include "output/Textnummern.h"
 
 namespace kalvio {
 namespace {

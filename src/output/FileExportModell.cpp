@@ -3,10 +3,12 @@
 #include <string_view>
 
 #include "base/Meldungen.h"
+#include "frame/Fensternamen.h"
 #include "ledger/Buchhaltung.h"
 #include "ledger/Kontodurchlauf.h"
 #include "output/ExportDatei.h"
 #include "output/ExportDateiname.h"
+#include "output/Textnummern.h"
 
 namespace kalvio {
 namespace {
@@ -29,12 +31,12 @@ constexpr const char* kFilter = "Text (*.txt *.TXT)|*.txt;*.TXT|(*.*)|*.*";
 // closes with the export window; each moves into its report's entry as the
 // report is built.
 const char* NochOhneEintrag(const std::string& schluessel) {
-  if (schluessel == "BILANZ" || schluessel == "BILANZMONATLICH") return "BilanzForm";
-  if (schluessel == "BWA") return "BWAForm";
-  if (schluessel == "SUMSAL") return "SumSalForm";
-  if (schluessel == "MONEA") return "MonEinAusForm";
-  if (schluessel == "JAHRUE") return "JahrUeberForm";
-  if (schluessel == "MONUE") return "MonUeberForm";
+  if (schluessel == "BILANZ" || schluessel == "BILANZMONATLICH") return fensternamen::BilanzForm;
+  if (schluessel == "BWA") return fensternamen::BWAForm;
+  if (schluessel == "SUMSAL") return fensternamen::SumSalForm;
+  if (schluessel == "MONEA") return fensternamen::MonEinAusForm;
+  if (schluessel == "JAHRUE") return fensternamen::JahrUeberForm;
+  if (schluessel == "MONUE") return fensternamen::MonUeberForm;
   return nullptr;
 }
 

@@ -8,25 +8,12 @@
 
 #include "frame/Programm.h"
 #include "output/BerichtRegister.h"
+#include "output/Textnummern.h"
 
 namespace kalvio {
 
 class Buchhaltung;
 
-inline constexpr TextId TextBenutzerdefiniert = 514;
-inline constexpr TextId TextDatenexport = 515;
-inline constexpr TextId TextSpaltenBegrenzer = 516;
-inline constexpr TextId TextZeichensatz = 517;
-inline constexpr TextId TextKomma = 518;
-inline constexpr TextId TextAnfuehrungszeichen = 519;
-inline constexpr TextId TextWerteSeparator = 520;
-inline constexpr TextId TextTabellenkalkulation = 521;
-inline constexpr TextId TextSemikolon = 522;
-inline constexpr TextId TextLeerzeichen = 523;
-inline constexpr TextId TextDatenExportiert = 543;
-inline constexpr TextId TextExportSchreibfehler = 544;
-inline constexpr TextId TextExportHilfe = 30;
-inline constexpr TextId TextExportSchliessen = 20;
 inline constexpr int HilfeKontextExport = 11;
 
 // The option buttons of Frame1; Keine while no separator was ever chosen.
@@ -47,7 +34,7 @@ class FileExportModell {
   std::string Caption() const { return Text(TextDatenexport); }
   TrennerWahl Wahl() const { return wahl_; }
   bool BenutzerSeparatorSichtbar() const { return wahl_ == TrennerWahl::Benutzer; }
-  bool Label2Aktiv() const { return wahl_ == TrennerWahl::Benutzer; }
+  bool BenutzerSeparatorAktiv() const { return wahl_ == TrennerWahl::Benutzer; }
   const std::string& BenutzerSeparator() const { return benutzerSeparator_; }
   bool AnfZeichBox() const { return programm_.ausgabe.exportAnfuehrung == 1; }
   bool Dos() const { return programm_.ausgabe.exportDos == 1; }

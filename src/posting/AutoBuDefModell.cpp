@@ -11,13 +11,13 @@
 #include "frame/Fensternamen.h"
 #include "platform/Windows1252.h"
 #include "posting/AutomatikArten.h"
+#include "posting/Textnummern.h"
 
 namespace kalvio {
 namespace {
 
 constexpr std::size_t MaxKontoZeichen = 6;
 constexpr std::size_t MusterLaenge = 30;  // the posting text the pattern becomes
-constexpr TextId TextHilfe = 30;
 
 // The first `n` code points of a UTF-8 text.
 std::string Anfang(const std::string& text, std::size_t n) {
@@ -88,20 +88,20 @@ std::string ZusatzAusMuster(const std::string& muster, int art, const Texttabell
 AutoBuDefModell::AutoBuDefModell(Programm& programm, Buchhaltung& buchhaltung, int vorlage)
     : programm_(programm), b_(buchhaltung), vorlage_(vorlage) {
   const Texte& t = programm.Sprache();
-  caption = t(146);
-  frame1Text = t(153);
-  vorsteuerText = t(162);
-  mwStText = t(160);
-  gewSkontiText = t(154);
-  erhSkontiText = t(152);
-  benutzerText = t(148);
+  caption = t(TextAutomatikCaption);
+  frame1Text = t(TextBuchungsart);
+  vorsteuerText = t(TextVorsteuer);
+  mwStText = t(TextMehrwertsteuer);
+  gewSkontiText = t(TextGewaehrteSkonti);
+  erhSkontiText = t(TextErhalteneSkonti);
+  benutzerText = t(TextBenutzerSteuer);
   // The two halves of the caption stand on two lines.
-  stBasisText = t(151) + "\n" + OhneFuehrendeBlanks(t(159));
-  skBasisText = t(150);
-  benutzerBasisText = t(149);
-  kontenlisteText = t(156);
-  tastenLabel = t(161);
-  abbrechenText = t(147);
+  stBasisText = t(TextSchweizerNettoSteuer) + "\n" + OhneFuehrendeBlanks(t(TextSatzOhneVorsteuer));
+  skBasisText = t(TextBruttoBasis);
+  benutzerBasisText = t(TextNettoBasis);
+  kontenlisteText = t(TextAutomatikKontenliste);
+  tastenLabel = t(TextTaste);
+  abbrechenText = t(TextAutomatikAbbrechen);
   hilfeText = t(TextHilfe);
 }
 
@@ -141,31 +141,31 @@ void AutoBuDefModell::Laden() {
 void AutoBuDefModell::OptionWaehlen(AutoBuDefOption option) {
   const Texte& t = programm_.Sprache();
   option_ = option;
-  label1_ = t(145);
+  zusatzTitel_ = t(TextZusatztext);
   textZusatzSichtbar_ = true;
   switch (option) {
     case AutoBuDefOption::Vorsteuer:
-      kontobezeichnung_ = t(176);
-      satzbezeichnung_ = t(165);
+      kontobezeichnung_ = t(TextVorsteuerKontoNr);
+      satzbezeichnung_ = t(TextMwStSatz);
       textZusatzSichtbar_ = false;
       break;
     case AutoBuDefOption::MwSt:
-      kontobezeichnung_ = t(164);
-      satzbezeichnung_ = t(165);
+      kontobezeichnung_ = t(TextMwStKontoNr);
+      satzbezeichnung_ = t(TextMwStSatz);
       textZusatzSichtbar_ = false;
       break;
     case AutoBuDefOption::GewSkonti:
-      kontobezeichnung_ = t(163);
-      satzbezeichnung_ = t(144);
+      kontobezeichnung_ = t(TextSkontoErtragNr);
+      satzbezeichnung_ = t(TextSkontosatz);
       break;
     case AutoBuDefOption::ErhSkonti:
-      kontobezeichnung_ = t(143);
-      satzbezeichnung_ = t(144);
+      kontobezeichnung_ = t(TextSkontoAufwandNr);
+      satzbezeichnung_ = t(TextSkontosatz);
       break;
     case AutoBuDefOption::Benutzer:
-      kontobezeichnung_ = t(140);
-      satzbezeichnung_ = t(141);
-      label1_ = t(142);
+      kontobezeichnung_ = t(TextSteuerkontoNr);
+      satzbezeichnung_ = t(TextSteuersatz);
+      zusatzTitel_ = t(TextAutomatikBezeichnung);
       break;
     case AutoBuDefOption::Keine:
       kontobezeichnung_.clear();

@@ -14,12 +14,6 @@
 
 namespace kalvio {
 
-inline constexpr TextId TextAutomatikVorhanden = 166;
-inline constexpr TextId TextKontonummerFehlt = 167;
-inline constexpr TextId TextProzentsatzFehlt = 168;
-inline constexpr TextId TextTasteVerwendet = 169;
-inline constexpr TextId TextReferenzMuster = 175;
-inline constexpr TextId TextUnzulaessigerSatz = 1552;
 inline constexpr int HilfeKontextAutoBuDef = 0;
 // The name under which the window takes an account from the account list.
 inline constexpr const char* KontenlisteZielAutoBuDef = "AutoBuDefForm";
@@ -57,7 +51,7 @@ class AutoBuDefModell {
   // The prompts the chosen kind sets.
   const std::string& Kontobezeichnung() const { return kontobezeichnung_; }
   const std::string& Satzbezeichnung() const { return satzbezeichnung_; }
-  const std::string& Label1() const { return label1_; }
+  const std::string& ZusatzTitel() const { return zusatzTitel_; }
   bool TextZusatzSichtbar() const { return textZusatzSichtbar_; }
 
   void OptionWaehlen(AutoBuDefOption option);
@@ -105,7 +99,7 @@ class AutoBuDefModell {
   int vorlage_;
   AutoBuDefOption option_ = AutoBuDefOption::Keine;
   bool stBasis_ = false, skBasis_ = false, benutzerBasis_ = false;
-  std::string kontobezeichnung_, satzbezeichnung_, label1_;
+  std::string kontobezeichnung_, satzbezeichnung_, zusatzTitel_;
   bool textZusatzSichtbar_ = false;
   std::string kontonummer_, prozentsatz_, textZusatz_, taste_;
   bool geschlossen_ = false;

@@ -11,6 +11,7 @@
 #include "ledger/Buchhaltung.h"
 #include "ledger/Buchungsaenderung.h"
 #include "posting/AutomatikArten.h"
+#include "posting/Textnummern.h"
 
 namespace kalvio {
 namespace {

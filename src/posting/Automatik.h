@@ -17,16 +17,6 @@ namespace kalvio {
 
 class Buchhaltung;
 
-inline constexpr TextId TextKeineHauptbuchung = 283;
-inline constexpr TextId TextKapazitaetErschoepft = 289;
-inline constexpr TextId TextSteuerbuchungAngepasst = 292;
-inline constexpr TextId TextErstImJournalSichtbar = 293;
-inline constexpr TextId TextSteuerbuchungNr = 294;
-inline constexpr TextId TextWurdeHinzugefuegt = 295;
-// "The automatic posting was not made: account ... does not exist as a
-// posting account." (followed by the account number).
-inline constexpr TextId TextAutomatikKontoFehlt = 1551;
-
 // AutomatikSuchen: the template (1 to AnzahlVorlagen) whose linked accounts
 // list `kontoNr`: the first in table order, or with `letzte` (after a
 // change of a posting) the last. 0 when none does, and for the number 0.

@@ -11,6 +11,7 @@
 #include "platform/Windows1252.h"
 #include "posting/BuchungSchreiben.h"
 #include "posting/MemoModell.h"
+#include "posting/Textnummern.h"
 
 namespace kalvio {
 namespace {
@@ -51,7 +52,7 @@ BuchenModell::BuchenModell(Programm& programm, Buchhaltung& buchhaltung, BuchenH
                                                                             }});
   const Datumsformat format = programm_.DatumsFormat();
   const std::string tt = programm_.LadeText(TextTagKuerzel);
-  label1 = format.reihenfolge == "DMY" ? "[" + tt + format.trenner + "MM]:" : "[MM" + format.trenner + tt + "]:";
+  datumsForm = format.reihenfolge == "DMY" ? "[" + tt + format.trenner + "MM]:" : "[MM" + format.trenner + tt + "]:";
   nummer_ = std::to_string(b_.anzahlBuchungen + 1);
 }
 
@@ -77,7 +78,7 @@ std::string BuchenModell::Caption() const {
                                            : TextCaptionHinzufuegen);
 }
 
-std::string BuchenModell::Label12() const {
+std::string BuchenModell::ModusText() const {
   return programm_.LadeText(b_.ueberschreibModus == 1 ? TextUeberschreiben : TextEinfuegen);
 }
 
@@ -208,8 +209,8 @@ void BuchenModell::EinfuegeTaste() {
 void BuchenModell::KontoZeigen(BuchenFeld feld) {
   const bool erstes = feld == BuchenFeld::Kto;
   const int k = b_.konten.KontoSuchen(KontoNrAusText(erstes ? felder_.konto : felder_.gegenkonto));
-  std::string& name = erstes ? label8 : label9;
-  std::string& saldo = erstes ? saldoK1 : saldoK2;
+  std::string& name = erstes ? kontoName : gegenkontoName;
+  std::string& saldo = erstes ? kontoSaldo : gegenkontoSaldo;
   name.clear();
   saldo.clear();
   if (k == 0) return;
@@ -218,10 +219,10 @@ void BuchenModell::KontoZeigen(BuchenFeld feld) {
 }
 
 void BuchenModell::SaldenLeeren() {
-  label8.clear();
-  saldoK1.clear();
-  label9.clear();
-  saldoK2.clear();
+  kontoName.clear();
+  kontoSaldo.clear();
+  gegenkontoName.clear();
+  gegenkontoSaldo.clear();
 }
 
 // --- foreign currency -------------------------------------------------------
@@ -253,7 +254,7 @@ void BuchenModell::Waehrung() {
 void BuchenModell::WaehrungZeigen(std::size_t waehrung) {
   const kalvio::Waehrung& w = b_.waehrungen[waehrung];
   waehrungSichtbar_ = true;
-  lblCurrency = w.waehrungsKuerzel;
+  waehrungsKuerzel = w.waehrungsKuerzel;
   std::string satz = KommaZuPunkt(w.waehrungsKurs);
   std::replace(satz.begin(), satz.end(), '.', programm_.ZahlFormat().dezimal.front());
   kurs = satz;
@@ -263,7 +264,7 @@ void BuchenModell::WaehrungZeigen(std::size_t waehrung) {
 void BuchenModell::WaehrungVerbergen() {
   felder_.fremdbetrag.clear();
   kurs.clear();
-  lblCurrency.clear();
+  waehrungsKuerzel.clear();
   if (waehrungSichtbar_) (sammel_.Aktiv() ? felder_.gegenkonto : felder_.konto).clear();
   waehrungSichtbar_ = false;
   if (!sammel_.Aktiv()) startSaBu_ = true;
@@ -294,13 +295,13 @@ KontenlisteFolge BuchenModell::KontoUebernehmen(const KontoUebergabe& konto) {
   const std::string nr = std::to_string(konto.kontoNr);
   if (konto.feld == "Kto") {
     felder_.konto = nr;
-    label8 = konto.name;
-    saldoK1 = konto.saldoText;
+    kontoName = konto.name;
+    kontoSaldo = konto.saldoText;
     Betreten(BuchenFeld::Gkto);
   } else if (konto.feld == "GKto") {
     felder_.gegenkonto = nr;
-    label9 = konto.name;
-    saldoK2 = konto.saldoText;
+    gegenkontoName = konto.name;
+    gegenkontoSaldo = konto.saldoText;
     Betreten(BuchenFeld::Buchungstext);
   } else {
     Betreten(verlassen_);

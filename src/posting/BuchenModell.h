@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/Fensternamen.h"
 #include "frame/KontenlisteZiele.h"
 #include "frame/Programm.h"
 #include "ledger/Buchhaltung.h"
@@ -22,44 +23,13 @@ namespace kalvio {
 
 struct MemoAufruf;
 
-inline constexpr TextId TextCaptionAendern = 250;
-inline constexpr TextId TextCaptionHinzufuegen = 251;
-inline constexpr TextId TextTagKuerzel = 252;  // "TT"
-inline constexpr TextId TextCaptionKopieren = 253;
-inline constexpr TextId TextSchonGeloescht = 284;
-inline constexpr TextId TextWirklichLoeschen = 285;
-inline constexpr TextId TextSteuerbuchungAuchGeloescht = 286;
-inline constexpr TextId TextUeberschreiben = 287;
-inline constexpr TextId TextEinfuegen = 288;
-inline constexpr TextId TextKontoEroeffnen = 290;
-inline constexpr TextId TextGegenkontoEroeffnen = 291;
-inline constexpr TextId TextBetragLabel = 263;  // 263 to 266: amount, K1, K2, text
-inline constexpr TextId TextSammelbetrag = 262;
-inline constexpr TextId TextAbbrechen = 255;
-inline constexpr TextId TextFremdwaehrung = 257;
-inline constexpr TextId TextKurs = 258;
-inline constexpr TextId TextNr = 267;
-inline constexpr TextId TextLoeschen = 269;
-inline constexpr TextId TextBelegnummer = 273;
-inline constexpr TextId TextVerbuchen = 274;
-inline constexpr TextId TextMemo = 275;
-// Texts of our own: the captions of the buttons without one in the table.
-inline constexpr TextId TextAendernKnopf = 1541;
-inline constexpr TextId TextKopierenKnopf = 1542;
-inline constexpr TextId TextStartSaBu = 1543;
-inline constexpr TextId TextEndSaBu = 1544;
-inline constexpr TextId TextStandardKnopf = 1545;
-inline constexpr TextId TextRechnerKnopf = 1546;
-inline constexpr TextId TextKontenlisteKnopf = 1547;
-inline constexpr TextId TextKeinSammelkonto = 735;
-inline constexpr TextId TextHilfeButton = 30;
 inline constexpr int HilfeKontextBuchen = 4;
 
 // The window names the posting window knows.
 inline constexpr const char* KontenlisteZielBuchungsformular = "Buchungsformular";
 inline constexpr const char* AufruferJournal = "Journal";
-inline constexpr const char* AufruferKontoblatt = "Kontoblatt";
-inline constexpr const char* AufruferBuchSuchForm = "BuchSuchForm";
+inline constexpr const char* AufruferKontoblatt = fensternamen::Kontoblatt;
+inline constexpr const char* AufruferBuchSuchForm = fensternamen::BuchSuchForm;
 
 // The fields in their Enter order, and the button Enter ends on.
 enum class BuchenFeld { Keins, Datum, FremdBetrag, Kurs, Betrag, Kto, Gkto, Buchungstext, BenutzerNrBox, Verbuchen };
@@ -110,18 +80,19 @@ class BuchenModell {
 
   // --- what the window shows -----------------------------------------------
   std::string Caption() const;
-  std::string label1;  // the date's form: "[TT.MM]:"
+  std::string datumsForm;  // the date's form: "[TT.MM]:"
   const BuchungsTexte& Felder() const { return felder_; }
   const std::string& Nummer() const { return nummer_; }
-  std::string label8, saldoK1, label9, saldoK2;  // names and balances of K1 and K2
+  // Name and balance of the account (K1) and of the contra account (K2).
+  std::string kontoName, kontoSaldo, gegenkontoName, gegenkontoSaldo;
   bool SammelbetragSichtbar() const { return sammelSichtbar_; }
-  std::string label11;  // Sammelbetrag
-  std::string Label12() const;
+  std::string sammelbetrag;       // the collective posting's amount so far
+  std::string ModusText() const;  // the entry mode: overwrite or insert
   // A caption or label text in the display language.
   std::string Text(TextId id) const { return programm_.LadeText(id); }
   bool WaehrungsknopfSichtbar() const { return !b_.waehrungen.empty(); }
   bool WaehrungSichtbar() const { return waehrungSichtbar_; }
-  std::string lblCurrency, kurs;
+  std::string waehrungsKuerzel, kurs;  // of a posting in a foreign currency
   bool BelegfeldSichtbar() const { return b_.belegnummerFeld == 1; }
   bool TextAktiv() const { return attribute_.textsperre != "D"; }
   bool BetragAktiv() const { return !waehrungSichtbar_; }

@@ -7,7 +7,6 @@
 #include "accounts/KontenplanModell.h"
 #include "base/Betraege.h"
 #include "base/Meldungen.h"
-#include "files/DatendateiTexte.h"
 #include "files/Satzdatei.h"
 #include "frame/Fensternamen.h"
 #include "posting/Automatik.h"
@@ -15,6 +14,7 @@
 #include "posting/BuchenModell.h"
 #include "posting/BuchungLoeschen.h"
 #include "posting/BuchungSchreiben.h"
+#include "posting/Textnummern.h"
 
 namespace kalvio {
 namespace {
@@ -222,7 +222,7 @@ void BuchenModell::Laden(int nr, bool kopieren) {
   const auto waehrung = KontoWaehrung(b_.waehrungen, KontoNrAusText(felder_.konto));
   if (waehrung && !attribute_.fremdbetrag.IstNull()) {
     waehrungSichtbar_ = true;
-    lblCurrency = b_.waehrungen[*waehrung].waehrungsKuerzel;
+    waehrungsKuerzel = b_.waehrungen[*waehrung].waehrungsKuerzel;
     Geldbetrag fremd = attribute_.fremdbetrag;
     double satz = b_.buchungsdatei->Satz(nr).betrag.AlsDouble() / fremd.AlsDouble();
     // A negative rate is shown negated, with the foreign amount negated too.
@@ -298,12 +298,12 @@ void BuchenModell::StartSaBu() {
   KontoZeigen(BuchenFeld::Kto);
   felder_.betrag.clear();
   felder_.gegenkonto.clear();
-  label9.clear();
-  saldoK2.clear();
+  gegenkontoName.clear();
+  gegenkontoSaldo.clear();
   endSaBu_ = true;
   startSaBu_ = false;
   sammelSichtbar_ = true;
-  label11 = BetragZeigen(sammel_.Betrag(), "##,###,##0.00", b_.betragsDarstellung, programm_.ZahlFormat());
+  sammelbetrag = BetragZeigen(sammel_.Betrag(), "##,###,##0.00", b_.betragsDarstellung, programm_.ZahlFormat());
   Betreten(BuchenFeld::Datum);
 }
 
@@ -312,7 +312,7 @@ void BuchenModell::SammelFortsetzen() {
   felder_.konto = std::to_string(b_.konten[b_.konten.sammelKontoIndex].kontoNr);
   KontoZeigen(BuchenFeld::Kto);
   sammelSichtbar_ = true;
-  label11 = BetragZeigen(sammel_.Betrag(), "##,###,##0.00", b_.betragsDarstellung, programm_.ZahlFormat());
+  sammelbetrag = BetragZeigen(sammel_.Betrag(), "##,###,##0.00", b_.betragsDarstellung, programm_.ZahlFormat());
   Betreten(BuchenFeld::Betrag);
 }
 
@@ -320,8 +320,8 @@ void BuchenModell::EndSaBu() {
   if (!sammel_.Aktiv()) return;
   if (!sammelDatum_.empty()) felder_.datum = sammelDatum_;
   felder_.konto.clear();
-  label8.clear();
-  saldoK1.clear();
+  kontoName.clear();
+  kontoSaldo.clear();
   felder_.gegenkonto = std::to_string(b_.konten[b_.konten.sammelKontoIndex].kontoNr);
   KontoZeigen(BuchenFeld::Gkto);
   felder_.betrag = EingabeBetrag(sammel_.Betrag(), b_.betragsDarstellung, programm_.ZahlFormat());

@@ -2,6 +2,7 @@
 
 #include "base/Meldungen.h"
 #include "posting/BuchenModell.h"
+#include "posting/Textnummern.h"
 
 namespace kalvio {
 

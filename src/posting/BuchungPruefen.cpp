@@ -6,6 +6,7 @@
 #include "ledger/Buchhaltung.h"
 #include "posting/Automatik.h"
 #include "posting/KontenOrdnen.h"
+#include "posting/Textnummern.h"
 
 namespace kalvio {
 namespace {
@@ -32,7 +33,7 @@ class Pruefung {
     const std::int32_t nr = KontoNrAusText(text);
     if (KontoNrPruefen(nr, rahmen_.still, ui_, sprache_) != 0) {
       ergebnis.fehlerFlag = feld;
-      ergebnis.fehlerText = TextKontoNrAusserhalb;
+      ergebnis.fehlerText = TextKontonummerAusserhalb;
       return false;
     }
     index = konten.KontoSuchen(nr);

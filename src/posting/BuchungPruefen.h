@@ -15,11 +15,6 @@ namespace kalvio {
 
 class Buchhaltung;
 
-inline constexpr TextId TextKontenGleich = 1250;
-inline constexpr TextId TextNurStartkapitalAmErstenTag = 1251;
-inline constexpr TextId TextStartkapitalNurAmErstenTag = 1252;
-inline constexpr TextId TextBuchungstextFehlt = 1253;
-
 // FehlerFlag of a posting: the field that failed.
 enum BuchungsFeld : int {
   FeldKeins = 0,

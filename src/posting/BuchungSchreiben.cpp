@@ -6,6 +6,7 @@
 #include "ledger/Buchhaltung.h"
 #include "ledger/Buchungsaenderung.h"
 #include "posting/Automatik.h"
+#include "posting/Textnummern.h"
 
 namespace kalvio {
 

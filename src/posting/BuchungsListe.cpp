@@ -6,14 +6,9 @@
 #include "base/Betraege.h"
 #include "base/Datum.h"
 #include "ledger/Buchhaltung.h"
+#include "posting/Textnummern.h"
 
 namespace kalvio {
-namespace {
-
-inline constexpr TextId TextMarkeMemo = 50;
-inline constexpr TextId TextMarkeOffen = 51;
-
-}  // namespace
 
 int BuchungsListe::Zeigen(const Buchhaltung& b, int nr, const Datumsformat& datum, const Zahlformat& zahl,
                           const Texte& texte) {

@@ -14,7 +14,6 @@ namespace kalvio {
 class Buchhaltung;
 
 inline constexpr int ListenSpalten = 7;
-inline constexpr TextId TextSpalteDatum = 276;  // 276 to 282: the column headers
 
 struct BuchungsZeile {
   int nr = 0;  // posting number; 0 for a row that holds no posting

@@ -1,9 +1,9 @@
 #include "posting/MemoModell.h"
 
-#include "files/DatendateiTexte.h"
 #include "files/MemoDatei.h"
 #include "files/Satzdatei.h"
 #include "frame/FensterRegister.h"
+#include "posting/Textnummern.h"
 
 namespace kalvio {
 
@@ -28,7 +28,7 @@ void MemoModell::Laden() {
     kennzeichenAlt_ = kennzeichen_;
     const std::string nummer = std::to_string(aufruf_.buchungsNr);
     caption = kennzeichen_ == "O"
-                  ? programm_.LadeText(TextBuchungNrOP) + nummer + programm_.LadeText(TextIstOffenerPosten)
+                  ? programm_.LadeText(TextBuchungNr) + nummer + programm_.LadeText(TextIstOffenerPosten)
                   : programm_.LadeText(TextMemoZuBuchung) + nummer;
     loeschenAktiv_ = !kennzeichen_.empty();
     if (aufruf_.entwurf && aufruf_.entwurf->aktion == MemoEntwurf::Aktion::Speichern) {

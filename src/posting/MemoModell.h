@@ -9,30 +9,21 @@
 #include <string>
 #include <string_view>
 
+#include "frame/Fensternamen.h"
 #include "frame/Programm.h"
 #include "ledger/Buchhaltung.h"
 #include "posting/MemoEntwurf.h"
 
 namespace kalvio {
 
-inline constexpr TextId TextMemoAbbrechen = 880;
-inline constexpr TextId TextMemoDrucken = 881;
-inline constexpr TextId TextMemoLoeschen = 882;
-inline constexpr TextId TextOffenerPosten = 883;
-inline constexpr TextId TextMemoZuBuchung = 884;
-inline constexpr TextId TextBuchungNrOP = 885;
-inline constexpr TextId TextIstOffenerPosten = 886;
-inline constexpr TextId TextMemoZurPlanung = 887;
-inline constexpr TextId TextPlanMemoMarke = 888;
-
 // The callers, by the names they open the window with.
 inline constexpr const char* MemoVonBuchungsformular = "Buchungsformular";
-inline constexpr const char* MemoVonKontoblatt = "Kontoblatt";
-inline constexpr const char* MemoVonBuchSuchForm = "BuchSuchForm";
+inline constexpr const char* MemoVonKontoblatt = fensternamen::Kontoblatt;
+inline constexpr const char* MemoVonBuchSuchForm = fensternamen::BuchSuchForm;
 inline constexpr const char* MemoVonJournal = "Journal";
-inline constexpr const char* MemoVonPlanKtoForm = "PlanKtoForm";
-inline constexpr const char* MemoVonMonUeberForm = "MonUeberForm";
-inline constexpr const char* MemoVonJahrUeberForm = "JahrUeberForm";
+inline constexpr const char* MemoVonPlanKtoForm = fensternamen::PlanKtoForm;
+inline constexpr const char* MemoVonMonUeberForm = fensternamen::MonUeberForm;
+inline constexpr const char* MemoVonJahrUeberForm = fensternamen::JahrUeberForm;
 
 // What the opening window hands over. Each caller holds its own mark.
 struct MemoAufruf {

@@ -6,7 +6,7 @@
 
 #include "base/Betraege.h"
 #include "base/Meldungen.h"
-#include "files/DatendateiTexte.h"
+#include "posting/Textnummern.h"
 
 namespace kalvio {
 namespace {
@@ -87,12 +87,12 @@ bool RechnerModell::UebernahmeAktiv() const {
 
 void RechnerModell::Laden() {
   caption = programm_.LadeText(TextTaschenrechner);
-  label1 = programm_.LadeText(TextResultat);
+  resultatText = programm_.LadeText(TextResultat);
   takeOverText = programm_.LadeText(TextUebernehmen);
   rundenText = programm_.LadeText(TextRunden);
   negTakeOverText = programm_.LadeText(TextNegativUebernehmen);
   quitText = programm_.LadeText(TextRechnerAbbrechen);
-  hilfeText = programm_.LadeText(TextRechnerHilfe);
+  hilfeText = programm_.LadeText(TextHilfe);
   dezimalpunkt_ = false;
   operandenzahl_ = 0;
   letzteAktion_ = Aktion::None;

@@ -10,13 +10,6 @@
 
 namespace kalvio {
 
-inline constexpr TextId TextTaschenrechner = 380;
-inline constexpr TextId TextResultat = 381;
-inline constexpr TextId TextNegativUebernehmen = 382;
-inline constexpr TextId TextRechnerAbbrechen = 383;
-inline constexpr TextId TextRunden = 384;
-inline constexpr TextId TextUebernehmen = 385;
-inline constexpr TextId TextRechnerHilfe = 30;
 inline constexpr int HilfeKontextRechner = 0;
 
 // The display's text for a value: "." as decimal point, up to 15
@@ -36,7 +29,7 @@ class RechnerModell {
   // Opening: captions, state reset, the start value from the field.
   void Laden();
 
-  std::string caption, label1, takeOverText, rundenText, negTakeOverText, quitText, hilfeText;
+  std::string caption, resultatText, takeOverText, rundenText, negTakeOverText, quitText, hilfeText;
 
   const std::string& Anzeige() const { return anzeige_; }
   bool UebernahmeAktiv() const;

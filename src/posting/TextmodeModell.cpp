@@ -1,4 +1,5 @@
 #include "posting/TextmodeModell.h"
+#include "posting/Textnummern.h"
 
 namespace kalvio {
 

@@ -8,12 +8,6 @@
 
 namespace kalvio {
 
-inline constexpr TextId TextTextmodeAbbrechen = 1140;
-inline constexpr TextId TextEingabemodus = 1141;
-inline constexpr TextId TextBuchungstextOption = 1142;
-inline constexpr TextId TextBelegnummerFeld = 1143;
-inline constexpr TextId TextEinfuegemodus = 1144;
-inline constexpr TextId TextOptionenBuchungsformular = 1150;
 inline constexpr int HilfeKontextTextmode = 0;
 
 // Frame1 to Frame3 over the typing mode, the optional text and the voucher

@@ -5,14 +5,11 @@
 
 #include "base/Meldungen.h"
 #include "posting/AutomatikArten.h"
+#include "posting/Textnummern.h"
 
 namespace kalvio {
 namespace {
 
-constexpr TextId TextHinzufuegen = 431;
-constexpr TextId TextEntfernen = 430;
-constexpr TextId TextSchliessen = 20;
-constexpr TextId TextHilfe = 30;
 constexpr std::size_t NummernZeichen = 6;
 
 }  // namespace
@@ -34,7 +31,7 @@ VerknuepfModell::VerknuepfModell(Programm& programm, Buchhaltung& buchhaltung, i
   const int index = b_.konten.KontoSuchen(kontoNr_);
   const std::string name = index != 0 ? b_.konten[index].kontoBezeichnung : std::string();
   caption = t(TextVerknuepfenKontoNr) + nummer;
-  label = t(TextVerknuepfenFrage) + nummer + " " + name + t(TextVerknuepfenFrageEnde);
+  frage = t(TextVerknuepfenFrage) + nummer + " " + name + t(TextVerknuepfenFrageEnde);
   hinzufuegenText = t(TextHinzufuegen);
   entfernenText = t(TextEntfernen);
   zurueckText = t(TextSchliessen);

@@ -13,11 +13,6 @@
 
 namespace kalvio {
 
-inline constexpr TextId TextVerknuepfenKontoNr = 1240;
-inline constexpr TextId TextVerknuepfenFrage = 1241;
-inline constexpr TextId TextVerknuepfenFrageEnde = 1242;
-inline constexpr TextId TextSchonZugewiesen = 1243;
-inline constexpr TextId TextAndereAutomatik = 1553;
 inline constexpr int HilfeKontextVerknuepfen = 0;
 // An item: the number in a column this wide, then the name.
 inline constexpr std::size_t VerknuepfNummernBreite = 8;
@@ -27,7 +22,7 @@ class VerknuepfModell {
   // `vorlage`: the template line (1 to AnzahlVorlagen) chosen in the list window.
   VerknuepfModell(Programm& programm, Buchhaltung& buchhaltung, int vorlage);
 
-  std::string caption, label, hinzufuegenText, entfernenText, zurueckText, hilfeText;
+  std::string caption, frage, hinzufuegenText, entfernenText, zurueckText, hilfeText;
 
   const std::vector<std::string>& Kandidaten() const { return kandidaten_; }
   const std::vector<std::string>& Verknuepfte() const { return verknuepfte_; }

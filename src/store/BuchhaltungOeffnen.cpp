@@ -12,6 +12,7 @@
 #include "ledger/IndexAufbauen.h"
 #include "ledger/IndexSortieren.h"
 #include "platform/Dateien.h"
+#include "store/Textnummern.h"
 
 namespace kalvio {
 

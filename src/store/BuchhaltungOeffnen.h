@@ -16,9 +16,6 @@ namespace kalvio {
 class Buchhaltung;
 class Programm;
 
-// Texts of our own.
-inline constexpr TextId TextKeinBuchhaltungsName = 1540;  // + the name
-
 // An accounting named in a list, a data file or a command line is a plain
 // name in the start directory: not empty, no "/" or "\", not "." or "..".
 bool BuchhaltungsNameZulaessig(std::string_view name);

@@ -14,6 +14,7 @@
 #include "store/NeueBuchhaltung.h"
 #include "store/PeriodePruefen.h"
 #include "store/StrukturVergleichen.h"
+#include "store/Textnummern.h"
 #include "store/Uebertrag.h"
 
 namespace kalvio {
@@ -51,24 +52,24 @@ void BuchperiodeModell::Aktivieren() {
   const Texte& texte = programm_.Sprache();
   uebertrag_ = programm_.ausgabe.uebertragsmodus;
   caption = texte.LadeText(uebertrag_ ? TextNaechstePeriode : TextBuchungsperiode);
-  label1 = texte.LadeText(TextBuchhaltungsname);
-  label2 = texte.LadeText(TextDosName);
+  nameText = texte.LadeText(TextBuchhaltungsname);
+  dosNameText = texte.LadeText(TextDosName);
   const std::string muster = DatumsMuster(programm_.DatumsReihenfolge(), programm_.DatumTrenner(), texte);
-  label3 = texte.LadeText(TextAnfangsdatum) + muster;
-  label4 = texte.LadeText(TextEnddatum) + muster;
-  label5 = texte.LadeText(TextKopfzeile);
-  label6 = texte.LadeText(TextStrengeRegelnHinweis);
-  label7 = texte.LadeText(TextStrengeRegelnWarnung);
-  check1Text = texte.LadeText(TextStrengeRegeln);
+  anfangText = texte.LadeText(TextAnfangsdatum) + muster;
+  endeText = texte.LadeText(TextEnddatum) + muster;
+  kopfzeileText = texte.LadeText(TextKopfzeile);
+  regelnHinweis = texte.LadeText(TextStrengeRegelnHinweis);
+  regelnWarnung = texte.LadeText(TextStrengeRegelnWarnung);
+  strengeRegelnText = texte.LadeText(TextStrengeRegeln);
   abbrechenText = texte.LadeText(TextBuchperiodeAbbrechen);
-  hilfeText = texte.LadeText(TextHilfeKnopf);
+  hilfeText = texte.LadeText(TextHilfe);
   gemerkterName_ = NameGross(b_.buchhaltungsPfad.filename().string());
   buchName_ = gemerkterName_;
   startDatum_ = b_.startDatumText;
   endDatum_ = b_.endDatumText;
   detail_ = b_.kopfzeile;
-  check1_ = b_.strengeRegeln != 0;
-  check1Aktiv_ = !check1_;
+  strengeRegeln_ = b_.strengeRegeln != 0;
+  strengeRegelnAktiv_ = !strengeRegeln_;
   geschlossen_ = false;
   fokus_ = BuchperiodeFeld::Keins;
 }
@@ -93,14 +94,14 @@ void BuchperiodeModell::EndDatumAendern(std::string_view text) {
   startDatum_ = start;
 }
 
-void BuchperiodeModell::Check1Klick(bool angehakt) {
-  if (check1Aktiv_) check1_ = angehakt;
+void BuchperiodeModell::StrengeRegelnKlick(bool angehakt) {
+  if (strengeRegelnAktiv_) strengeRegeln_ = angehakt;
 }
 
-void BuchperiodeModell::Label8Klick() {
+void BuchperiodeModell::StrengeRegelnAufheben() {
   b_.strengeRegeln = 0;
-  check1Aktiv_ = true;
-  check1_ = false;
+  strengeRegelnAktiv_ = true;
+  strengeRegeln_ = false;
 }
 
 bool BuchperiodeModell::Fehler(TextId id, BuchperiodeFeld feld) {
@@ -182,7 +183,7 @@ void BuchperiodeModell::Anlegen(Art art, const fs::path& basis, const VollesDatu
   Ausgabewerte& a = programm_.ausgabe;
   const int strenge = b_.strengeRegeln;
   const std::string kopfzeile = b_.kopfzeile;
-  b_.strengeRegeln = check1_ ? 1 : 0;
+  b_.strengeRegeln = strengeRegeln_ ? 1 : 0;
   b_.kopfzeile = OhneAnfuehrungszeichen(detail_);
 
   if (art == Art::Uebertrag || art == Art::Revision) {

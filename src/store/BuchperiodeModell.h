@@ -15,27 +15,6 @@
 
 namespace kalvio {
 
-inline constexpr TextId TextBuchperiodeAbbrechen = 303;
-inline constexpr TextId TextStrengeRegeln = 304;
-inline constexpr TextId TextStrengeRegelnHinweis = 305;
-inline constexpr TextId TextStrengeRegelnWarnung = 306;
-inline constexpr TextId TextBuchhaltungsname = 307;
-inline constexpr TextId TextDosName = 308;
-inline constexpr TextId TextKopfzeile = 309;
-inline constexpr TextId TextBuchungsperiode = 310;
-inline constexpr TextId TextNaechstePeriode = 311;
-inline constexpr TextId TextAnfangsdatum = 312;
-inline constexpr TextId TextEnddatum = 313;
-inline constexpr TextId TextGleicherKontenplan = 315;
-inline constexpr TextId TextDateiExistiert = 316;
-inline constexpr TextId TextRevidieren = 317;
-inline constexpr TextId TextStrukturenVerschieden = 318;
-inline constexpr TextId TextNeuerNameNoetig = 319;
-inline constexpr TextId TextKontenplanEingeben = 321;
-inline constexpr TextId TextNeueBuchhaltungTitel = 322;
-inline constexpr TextId TextTagKurz = 40;
-inline constexpr TextId TextJahrKurz = 42;
-inline constexpr TextId TextHilfeKnopf = 30;
 inline constexpr int HilfeKontextBuchperiode = 10;
 inline constexpr std::size_t MaxDatumLaenge = 8;
 
@@ -65,15 +44,15 @@ class BuchperiodeModell {
   void Aktivieren();
 
   std::string caption;
-  std::string label1, label2, label3, label4, label5, label6, label7;
-  std::string check1Text, abbrechenText, hilfeText;
+  std::string nameText, dosNameText, anfangText, endeText, kopfzeileText, regelnHinweis, regelnWarnung;
+  std::string strengeRegelnText, abbrechenText, hilfeText;
 
   const std::string& BuchName() const { return buchName_; }
   const std::string& StartDatum() const { return startDatum_; }
   const std::string& EndDatum() const { return endDatum_; }
   const std::string& Detail() const { return detail_; }
-  bool Check1() const { return check1_; }
-  bool Check1Aktiv() const { return check1Aktiv_; }
+  bool StrengeRegeln() const { return strengeRegeln_; }
+  bool StrengeRegelnAktiv() const { return strengeRegelnAktiv_; }
   bool Uebertragsmodus() const { return uebertrag_; }
 
   // The fields as typed: the name cut to 8 characters and upper-cased, the
@@ -82,10 +61,10 @@ class BuchperiodeModell {
   void StartDatumAendern(std::string_view text);
   void EndDatumAendern(std::string_view text);
   void DetailAendern(std::string_view text) { detail_ = std::string(text); }
-  // A click on Check1; it cannot untick strict rules already in force.
-  void Check1Klick(bool angehakt);
+  // A click on StrengeRegeln; it cannot untick strict rules already in force.
+  void StrengeRegelnKlick(bool angehakt);
   // The hidden field Label8: strict rules switched off again.
-  void Label8Klick();
+  void StrengeRegelnAufheben();
 
   // OK_Button (and Enter). A failing step shows its message and leaves the
   // window open with Fokus() on the field to correct.
@@ -111,8 +90,8 @@ class BuchperiodeModell {
   bool uebertrag_ = false;
   std::string gemerkterName_;
   std::string buchName_, startDatum_, endDatum_, detail_;
-  bool check1_ = false;
-  bool check1Aktiv_ = true;
+  bool strengeRegeln_ = false;
+  bool strengeRegelnAktiv_ = true;
   bool geschlossen_ = false;
   BuchperiodeFeld fokus_ = BuchperiodeFeld::Keins;
 };

@@ -12,6 +12,7 @@
 #include "files/Satzdatei.h"
 #include "ledger/Buchhaltung.h"
 #include "platform/Dateien.h"
+#include "store/Textnummern.h"
 
 namespace kalvio {
 namespace fs = std::filesystem;

@@ -18,19 +18,6 @@ namespace kalvio {
 
 class Buchhaltung;
 
-inline constexpr TextId TextVerzeichnisFehlt = 600;    // "Das Verzeichnis: " ... the target ...
-inline constexpr TextId TextVerzeichnisAnlegen = 601;  // "existiert nicht. Soll das Verzeichnis kreiert werden?"
-inline constexpr TextId TextDatenGesichert = 602;
-inline constexpr TextId TextDiskVoll = 604;
-inline constexpr TextId TextSchreibfehler = 605;
-inline constexpr TextId TextSchreibgeschuetzt = 606;
-inline constexpr TextId TextKopierfehler = 607;
-// Texts of our own: the target refused, and a file of the accounting missing.
-inline constexpr TextId TextZielUnbestimmt = 1526;
-inline constexpr TextId TextZielIstDatei = 1527;
-inline constexpr TextId TextZielIstQuelle = 1528;
-inline constexpr TextId TextSicherungUnvollstaendig = 1529;
-
 // Writes up to `n` bytes as ::write does (a test may make it fail).
 using Schreibfunktion = std::function<ssize_t(int fd, const void* daten, std::size_t n)>;
 

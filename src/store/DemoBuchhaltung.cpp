@@ -16,14 +16,12 @@
 #include "store/DemoBuchungen.h"
 #include "store/DemoKontenplan.h"
 #include "store/MandantDatei.h"
+#include "store/Textnummern.h"
 
 namespace kalvio {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr TextId TextFehlerLesen = 1510;
-constexpr TextId TextFehlerSchreiben = 1511;
 
 bool IstStrukturDatei(const std::string& name) {
   if (name.size() <= StrukturEndung.size()) return false;
@@ -116,12 +114,12 @@ std::optional<DemoUmfang> DemoAnlegen(const Programm& programm, const fs::path& 
   std::error_code fehler;
   fs::create_directories(verzeichnis, fehler);
   if (fehler) {
-    DateiFehlerMelden(TextFehlerSchreiben, verzeichnis.string() + ": " + fehler.message(), ui, texte);
+    DateiFehlerMelden(TextDateiNichtSchreibbar, verzeichnis.string() + ": " + fehler.message(), ui, texte);
     return std::nullopt;
   }
   // What cannot be listed cannot be known to hold no accounting.
   if (fs::directory_iterator probe(verzeichnis, fehler); fehler) {
-    DateiFehlerMelden(TextFehlerLesen, verzeichnis.string() + ": " + fehler.message(), ui, texte);
+    DateiFehlerMelden(TextDateiNichtLesbar, verzeichnis.string() + ": " + fehler.message(), ui, texte);
     return std::nullopt;
   }
   if (DemoVerzeichnisBelegt(verzeichnis)) {
@@ -152,7 +150,7 @@ std::optional<DemoUmfang> DemoAnlegen(const Programm& programm, const fs::path& 
   for (const auto& [endung, inhalt] : dateien) {
     const fs::path pfad = DatenDateiPfad(b.buchhaltungsPfad, endung);
     if (const auto grund = DateiErsetzen(pfad, inhalt)) {
-      DateiFehlerMelden(TextFehlerSchreiben, *grund, ui, texte);
+      DateiFehlerMelden(TextDateiNichtSchreibbar, *grund, ui, texte);
       return aufgeben();
     }
     geschrieben.push_back(pfad);
@@ -167,7 +165,7 @@ std::optional<DemoUmfang> DemoAnlegen(const Programm& programm, const fs::path& 
   const bool registerNeu = !fs::exists(mandantDatei.Pfad(), fehler);
   const std::size_t stelle = mandanten ? MandantStelle(*mandanten, mandant, vorher) : 0;
   if (!mandanten || !mandantDatei.Schreiben(stelle, mandant, grund)) {
-    DateiFehlerMelden(TextFehlerSchreiben, grund, ui, texte);
+    DateiFehlerMelden(TextDateiNichtSchreibbar, grund, ui, texte);
     return aufgeben();
   }
   b.strukturGeaendert = true;

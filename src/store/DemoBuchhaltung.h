@@ -15,7 +15,6 @@ namespace kalvio {
 class Programm;
 
 inline constexpr std::string_view DemoName = "DEMO";
-inline constexpr TextId TextDemoVerzeichnisBelegt = 1550;
 
 // True when `verzeichnis` holds an accounting (a structure file, any case of
 // ".kal") or a posting, memo or planning file of the demo's name.

@@ -15,14 +15,13 @@
 #include "base/Monate.h"
 #include "base/Texte.h"
 #include "store/DemoKontenplan.h"
+#include "store/Textnummern.h"
 
 namespace kalvio::demo {
 namespace {
 
 namespace chr = std::chrono;
 using Cent = std::int64_t;
-
-constexpr TextId TextSaldovortrag = 302;
 
 // One business event: a posting and, when a template applies, its automatic
 // tax posting right after it. Accounts by number, amounts in cents.

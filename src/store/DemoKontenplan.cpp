@@ -6,6 +6,7 @@
 
 #include "accounts/KontenplanRegeln.h"
 #include "base/Texte.h"
+#include "store/Textnummern.h"
 
 namespace kalvio::demo {
 namespace {
@@ -135,8 +136,6 @@ BuchungsVorlage SteuerVorlage(int prozent, int art, TextId label, std::int32_t s
 
 constexpr int ArtVorsteuer = 2;
 constexpr int ArtMehrwertsteuer = 3;
-constexpr TextId TextLabelVorsteuer = 170;
-constexpr TextId TextLabelMehrwertsteuer = 171;
 
 }  // namespace
 

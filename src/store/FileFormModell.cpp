@@ -8,6 +8,7 @@
 #include "frame/Fensternamen.h"
 #include "store/BuchhaltungOeffnen.h"
 #include "store/Sitzung.h"
+#include "store/Textnummern.h"
 
 namespace kalvio {
 namespace fs = std::filesystem;

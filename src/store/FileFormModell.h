@@ -14,11 +14,6 @@ namespace kalvio {
 
 class Sitzung;
 
-inline constexpr TextId TextFileFormAbbrechen = 570;
-inline constexpr TextId TextFileFormCaption = 571;
-inline constexpr TextId TextFileFormOeffnen = 572;
-inline constexpr TextId TextFileFormMandanten = 573;
-inline constexpr TextId TextFileFormNeueBuchhaltung = 574;
 inline constexpr int HilfeKontextDateiliste = 0;
 inline constexpr const char* AufruferDateiliste = "FileListe";
 

@@ -1,4 +1,5 @@
 #include "store/FrmPathModell.h"
+#include "store/Textnummern.h"
 
 namespace kalvio {
 

@@ -13,12 +13,6 @@ namespace kalvio {
 
 class Buchhaltung;
 
-inline constexpr TextId TextFrmPathOk = 608;
-inline constexpr TextId TextFrmPathVerzeichnis = 610;
-inline constexpr TextId TextFrmPathPfad = 611;
-inline constexpr TextId TextFrmPathCaption = 612;
-inline constexpr TextId TextFrmPathAufforderung = 613;
-inline constexpr TextId TextFrmPathAbbrechen = 614;
 inline constexpr std::size_t MaxSicherungsPfad = 240;
 inline constexpr int HilfeKontextDatensicherung = 0;
 

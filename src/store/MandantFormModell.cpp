@@ -3,31 +3,18 @@
 #include <algorithm>
 
 #include "base/Meldungen.h"
-#include "files/DatendateiTexte.h"
 #include "files/Datensatz.h"
 #include "files/Satzdatei.h"
 #include "files/StrukturDatei.h"
 #include "frame/Fensternamen.h"
 #include "platform/Windows1252.h"
 #include "store/BuchhaltungOeffnen.h"
+#include "store/Textnummern.h"
 
 namespace kalvio {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr TextId TextName = 850;
-constexpr TextId TextNameAendern = 851;
-constexpr TextId TextNichtVorhanden = 852;
-constexpr TextId TextMandantExistiert = 853;
-constexpr TextId TextSchonZugewiesen = 854;
-constexpr TextId TextNichtMehrAls20 = 855;
-constexpr TextId TextWirklichLoeschen = 868;
-constexpr TextId TextNeuAnlegen = 869;
-constexpr TextId TextBruchstueck = 870;
-constexpr TextId TextSuchen = 871;
-constexpr TextId TextWeitersuchen = 872;
-constexpr TextId TextNichtGefunden = 873;
 
 // Lower case for ASCII and the Latin-1 letters, the letters the client
 // file can hold.
@@ -223,7 +210,8 @@ void MandantFormModell::Oeffnen() {
   const std::string name = bild_.buchhList[bild_.buchhListIndex];
   if (!BuchhaltungVorhanden(name)) return;
   if (!haken_.oeffnen) {
-    NichtVerfuegbarMelden(programm_.Ui(), programm_.Sprache(), OhneKurztaste(programm_.LadeText(865)));
+    NichtVerfuegbarMelden(programm_.Ui(), programm_.Sprache(),
+                          OhneKurztaste(programm_.LadeText(TextBuchhaltungOeffnen)));
     return;
   }
   std::string fehler;
@@ -264,7 +252,7 @@ void MandantFormModell::File1Klick(int index) {
   if (!PasstInMandantSlot(name)) return Warnen(TextBuchhaltungsNameZuLang);
   const std::string klein = Kleinbuchstaben(name);
   for (const std::string& eintrag : bild_.buchhList) {
-    if (Kleinbuchstaben(eintrag) == klein) return Warnen(TextSchonZugewiesen);
+    if (Kleinbuchstaben(eintrag) == klein) return Warnen(TextDateiSchonZugewiesen);
   }
   if (bild_.buchhList.size() >= MaxMandantDateien) return Warnen(TextNichtMehrAls20);
   const std::string gewaehlt =
@@ -348,8 +336,8 @@ void MandantFormModell::Loeschen() {
   const auto it = std::find_if(saetze->begin(), saetze->end(),
                                [this](const MandantSatz& s) { return s.mandantName == aktuellerMandant_; });
   if (it == saetze->end()) return;
-  if (Melden(programm_.Ui(), programm_.Sprache(), programm_.LadeText(TextWirklichLoeschen), TitelFrage, Symbol::Frage,
-             Knoepfe::OkAbbrechen) != Antwort::Ok)
+  if (Melden(programm_.Ui(), programm_.Sprache(), programm_.LadeText(TextMandantWirklichLoeschen), TitelFrage,
+             Symbol::Frage, Knoepfe::OkAbbrechen) != Antwort::Ok)
     return;
   std::string fehler;
   if (!datei_.Schreiben(static_cast<std::size_t>(it - saetze->begin()) + 1, MandantSatz{}, fehler)) {

@@ -14,10 +14,6 @@
 
 namespace kalvio {
 
-// Texts of our own for the client register.
-inline constexpr TextId TextMandantNameZuLang = 1530;
-inline constexpr TextId TextBuchhaltungsNameZuLang = 1531;
-
 // No help page of its own: F1 and Hilfe show the contents.
 inline constexpr int HilfeKontextMandanten = 0;
 

@@ -1,6 +1,7 @@
 #include "store/NamePruefen.h"
 
 #include "platform/Windows1252.h"
+#include "store/Textnummern.h"
 
 namespace kalvio {
 

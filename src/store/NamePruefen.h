@@ -9,9 +9,6 @@
 
 namespace kalvio {
 
-inline constexpr TextId TextUnzulaessigerName = 314;
-inline constexpr TextId TextNichtDosKonform = 1258;
-inline constexpr TextId TextNameMitPunkt = 1259;
 inline constexpr std::size_t MaxNamenLaenge = 8;
 
 // NamePruefen: 0 when `name` can name an accounting; otherwise the text that

@@ -3,6 +3,7 @@
 #include "base/Meldungen.h"
 #include "files/Satzdatei.h"
 #include "ledger/Buchhaltung.h"
+#include "store/Textnummern.h"
 
 namespace kalvio {
 

@@ -14,8 +14,6 @@ namespace kalvio {
 
 class Buchhaltung;
 
-inline constexpr TextId TextDatendateienVorhanden = 1504;  // + the file names
-
 // The posting, memo and planning files of `basis` that exist already, by
 // their names on disk.
 std::vector<std::string> DatendateienVorhanden(const std::filesystem::path& basis);

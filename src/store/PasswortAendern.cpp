@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "base/Meldungen.h"
-#include "files/DatendateiTexte.h"
 #include "files/PasswortTraeger.h"
 #include "files/TextVerschleiern.h"
 #include "frame/Programm.h"
 #include "ledger/Buchhaltung.h"
 #include "platform/Dateien.h"
+#include "store/Textnummern.h"
 
 namespace kalvio {
 namespace fs = std::filesystem;

@@ -15,10 +15,6 @@ namespace kalvio {
 class Buchhaltung;
 class Programm;
 
-// Texts of our own for a change that could not be made.
-inline constexpr TextId TextPasswortUnveraendert = 1532;
-inline constexpr TextId TextPasswortHalbGeaendert = 1533;
-
 // Where a change writes; a test may make either step fail.
 struct PasswortSchreibwege {
   DateiErsetzer buchungenErsetzen = StandardErsetzer;

@@ -2,19 +2,9 @@
 
 #include "base/Meldungen.h"
 #include "files/TextVerschleiern.h"
+#include "store/Textnummern.h"
 
 namespace kalvio {
-namespace {
-
-constexpr TextId TextNurBuchstabenUndZahlen = 930;
-constexpr TextId TextKeineUmlaute = 931;
-constexpr TextId TextAbbrechen = 932;
-constexpr TextId TextPasswortEingeben = 933;
-constexpr TextId TextPasswortdefinition = 934;
-constexpr TextId TextStimmenNichtUeberein = 935;
-constexpr TextId TextNochmals = 936;
-
-}  // namespace
 
 std::optional<std::string> PasswortLesen(std::string_view eingabe, Oberflaeche& ui, const Texte& texte) {
   std::string gross(eingabe);
@@ -31,7 +21,7 @@ std::optional<std::string> PasswortLesen(std::string_view eingabe, Oberflaeche& 
 
 PassWDefModell::PassWDefModell(Programm& programm, Buchhaltung& buchhaltung, PasswortSchreibwege wege)
     : caption(programm.LadeText(TextPasswortdefinition)),
-      abort(programm.LadeText(TextAbbrechen)),
+      abort(programm.LadeText(TextPasswortNeuAbbrechen)),
       programm_(programm),
       buchhaltung_(buchhaltung),
       wege_(std::move(wege)) {
@@ -40,7 +30,7 @@ PassWDefModell::PassWDefModell(Programm& programm, Buchhaltung& buchhaltung, Pas
 
 void PassWDefModell::ErsteEingabeFragen() {
   ersteEingabe_.reset();
-  label1 = programm_.LadeText(TextPasswortEingeben);
+  frage = programm_.LadeText(TextPasswortNeuEingeben);
 }
 
 void PassWDefModell::Ok(std::string_view eingabe) {
@@ -51,7 +41,7 @@ void PassWDefModell::Ok(std::string_view eingabe) {
   feldLeeren_ = true;
   if (!ersteEingabe_) {
     ersteEingabe_ = *gelesen;
-    label1 = programm_.LadeText(TextNochmals);
+    frage = programm_.LadeText(TextNochmals);
     return;
   }
   if (*gelesen != *ersteEingabe_) {

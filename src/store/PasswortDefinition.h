@@ -27,7 +27,7 @@ class PassWDefModell {
   PassWDefModell(Programm& programm, Buchhaltung& buchhaltung, PasswortSchreibwege wege = {});
 
   std::string caption;  // "Passwortdefinition"
-  std::string label1;   // asks for the first entry, then for the confirmation
+  std::string frage;    // asks for the first entry, then for the confirmation
   std::string abort;    // "Abbrechen"
 
   // OK with the field's text (also Enter). After it the field is empty,

@@ -4,21 +4,14 @@
 #include "files/TextVerschleiern.h"
 #include "ledger/Buchhaltung.h"
 #include "store/PasswortDefinition.h"
+#include "store/Textnummern.h"
 
 namespace kalvio {
-namespace {
-
-constexpr TextId TextFalschesPasswort = 940;
-constexpr TextId TextAbbrechen = 941;
-constexpr TextId TextPasswortEingeben = 942;
-constexpr TextId TextPassworteingabe = 943;
-
-}  // namespace
 
 PassWEntModell::PassWEntModell(Programm& programm, std::string passwort)
     : caption(programm.LadeText(TextPassworteingabe)),
-      label1(programm.LadeText(TextPasswortEingeben)),
-      abort(programm.LadeText(TextAbbrechen)),
+      frage(programm.LadeText(TextPasswortEingeben)),
+      abort(programm.LadeText(TextPasswortAbbrechen)),
       programm_(programm),
       passwort_(std::move(passwort)) {}
 

@@ -20,7 +20,7 @@ class PassWEntModell {
   PassWEntModell(Programm& programm, std::string passwort);
 
   std::string caption;  // "Passworteingabe"
-  std::string label1;   // "Bitte geben Sie Ihr Passwort ein:"
+  std::string frage;    // "Bitte geben Sie Ihr Passwort ein:"
   std::string abort;    // "Abbrechen"
 
   // OK with the typed text (also Enter): true when it is the password, and

@@ -1,4 +1,5 @@
 #include "store/PeriodePruefen.h"
+#include "store/Textnummern.h"
 
 #include <string>
 

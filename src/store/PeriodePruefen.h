@@ -11,11 +11,6 @@
 
 namespace kalvio {
 
-inline constexpr TextId TextEndeVorBeginn = 1268;
-inline constexpr TextId TextNichtAmMonatsersten = 1269;
-inline constexpr TextId TextPeriodeZuLang = 1270;
-inline constexpr TextId TextJahrAusserhalb = 1503;
-
 // DatumLesen of a period date. The year text is kept with two digits, as the
 // structure file stores it: one or two digits are taken as they are (one
 // gets a leading zero), four digits only when the two-digit form means the

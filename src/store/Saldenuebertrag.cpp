@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "files/DatendateiTexte.h"
 #include "files/Planungsdatei.h"
 #include "files/Satzdatei.h"
 #include "ledger/Buchhaltung.h"
@@ -11,6 +10,7 @@
 #include "ledger/PeriodenTag.h"
 #include "store/EroeffnungPruefen.h"
 #include "store/StrukturVergleichen.h"
+#include "store/Textnummern.h"
 
 namespace kalvio {
 namespace {

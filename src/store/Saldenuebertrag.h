@@ -14,10 +14,6 @@ namespace kalvio {
 class Buchhaltung;
 struct StrukturInhalt;
 
-inline constexpr TextId TextUebertragePlanung = 300;
-inline constexpr TextId TextUebertrageSalden = 301;
-inline constexpr TextId TextSaldovortrag = 302;
-
 // Saldenuebertrag: `buchhaltung` is the current accounting, its posting
 // index in account order, its period already the new one. Without
 // `naechste` the next accounting `zielBasis` gets a new planning file of zero

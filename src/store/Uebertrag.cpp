@@ -16,6 +16,7 @@
 #include "store/PeriodePruefen.h"
 #include "store/PeriodischeVorruecken.h"
 #include "store/Saldenuebertrag.h"
+#include "store/Textnummern.h"
 
 namespace kalvio {
 namespace fs = std::filesystem;

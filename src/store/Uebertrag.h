@@ -12,9 +12,6 @@ namespace kalvio {
 class Buchhaltung;
 class Programm;
 
-inline constexpr TextId TextUebertragen = 320;
-inline constexpr TextId TextKeinKapitalkonto = 1505;
-
 struct UebertragsAuftrag {
   std::filesystem::path neueBasis;  // the next accounting, in the start directory
   VollesDatum start;                // the next period, checked

@@ -19,12 +19,6 @@ inline constexpr int SprachBlockGroesse = 5000;
 // Spanish, Danish); they name the data files in src/texts.
 inline constexpr std::string_view SprachKuerzel[AnzahlSprachen] = {"de", "en", "fr", "es", "da"};
 
-// The titles of the program's message boxes.
-inline constexpr TextId TitelMitteilung = 10;
-inline constexpr TextId TitelFehler = 11;
-inline constexpr TextId TitelFrage = 12;
-inline constexpr TextId TitelWarnung = 13;
-
 class Texttabelle {
  public:
   // The table built into the program.

@@ -10,6 +10,7 @@
 #include "ledger/PeriodenTag.h"
 #include "views/DatumsLabels.h"
 #include "views/LetztesBuchungsdatum.h"
+#include "views/Textnummern.h"
 
 namespace kalvio {
 namespace {
@@ -89,14 +90,14 @@ void AnschKontoModell::CaptionSetzen() {
     default: caption = Text(TextAnschauenKontoblatt); break;
   }
   if (a.kontenbereichStatus == 1) {
-    label1 = Text(TextVonNr);
-    label1Farbe = LabelFarbe::Rot;
+    kontoLabel = Text(TextVonNr);
+    kontoLabelFarbe = LabelFarbe::Rot;
   } else if (a.kontenbereichStatus == 2) {
-    label1 = Text(TextBisNr);
-    label1Farbe = LabelFarbe::Blau;
+    kontoLabel = Text(TextBisNr);
+    kontoLabelFarbe = LabelFarbe::Blau;
   } else {
-    label1 = Text(TextKontoNrLabel);
-    label1Farbe = LabelFarbe::Normal;
+    kontoLabel = Text(TextKontoNrLabel);
+    kontoLabelFarbe = LabelFarbe::Normal;
   }
 }
 
@@ -205,7 +206,7 @@ void AnschKontoModell::Enter(AnschKontoFeld feld) {
   }
 }
 
-void AnschKontoModell::Check1Klick(bool angehakt) { programm_.ausgabe.belegeAnzeigen = angehakt ? 1 : 0; }
+void AnschKontoModell::BelegeKlick(bool angehakt) { programm_.ausgabe.belegeAnzeigen = angehakt ? 1 : 0; }
 
 void AnschKontoModell::KontenlisteKlick() {
   programm_.ausgabe.kontenlisteZiel = KontenlisteZielAnschKonto;
@@ -219,11 +220,11 @@ void AnschKontoModell::KontoUebernehmen(std::int32_t kontoNr) {
 }
 
 void AnschKontoModell::Abbruch(AnschKontoFeld feld) {
-  const std::string farbeLabel = label1;
-  const LabelFarbe farbe = label1Farbe;
+  const std::string farbeLabel = kontoLabel;
+  const LabelFarbe farbe = kontoLabelFarbe;
   CaptionSetzen();
-  label1 = farbeLabel;
-  label1Farbe = farbe;
+  kontoLabel = farbeLabel;
+  kontoLabelFarbe = farbe;
   fokus_ = feld;
 }
 
@@ -256,16 +257,16 @@ void AnschKontoModell::Ok() {
   if (aus.kontenbereichStatus == 1) {
     aus.bereichVonKonto = konto;
     aus.kontenbereichStatus = 2;
-    label1 = Text(TextBisNrBlau);
-    label1Farbe = LabelFarbe::Blau;
+    kontoLabel = Text(TextBisNrBlau);
+    kontoLabelFarbe = LabelFarbe::Blau;
     return Abbruch(AnschKontoFeld::KontoNr);
   }
   if (aus.kontenbereichStatus == 2) {
     if (konto < aus.bereichVonKonto) {
       aus.kontenbereichStatus = 1;
       FehlerMelden(ui, texte, TextFalscheReihenfolge);
-      label1 = Text(TextVonNr);
-      label1Farbe = LabelFarbe::Rot;
+      kontoLabel = Text(TextVonNr);
+      kontoLabelFarbe = LabelFarbe::Rot;
       return Abbruch(AnschKontoFeld::KontoNr);
     }
     aus.bereichBisKonto = konto;

@@ -17,25 +17,6 @@
 
 namespace kalvio {
 
-inline constexpr TextId TextBelegnummernAnzeigen = 101;
-inline constexpr TextId TextGanzesBlatt = 102;
-inline constexpr TextId TextKontenlisteAnsch = 103;
-inline constexpr TextId TextKontoNrLabel = 104;
-inline constexpr TextId TextMonatOption = 105;
-inline constexpr TextId TextOffenePostenBox = 106;
-inline constexpr TextId TextPeriodeOption = 107;
-inline constexpr TextId TextKontostandOption = 108;
-inline constexpr TextId TextFremdwaehrungAnzeigen = 109;
-inline constexpr TextId TextAnschauenKontoblatt = 116;
-inline constexpr TextId TextDruckenEinzelKonto = 117;
-inline constexpr TextId TextDruckenKontenbereich = 118;
-inline constexpr TextId TextVonNr = 119;
-inline constexpr TextId TextBisNr = 120;
-inline constexpr TextId TextExportierenEinzelKonto = 121;
-inline constexpr TextId TextKontoblattInVorbereitung = 122;
-inline constexpr TextId TextBisNrBlau = 124;
-inline constexpr TextId TextFalscheReihenfolge = 125;
-inline constexpr TextId TextAnschKontoSchliessen = 20;
 inline constexpr int HilfeKontextDrucken = 11;
 
 // The KontenlisteZiel under which the dialog takes an account from the list.
@@ -65,8 +46,8 @@ class AnschKontoModell {
 
   // --- what the window shows ------------------------------------------------
   std::string caption;
-  std::string label1;
-  LabelFarbe label1Farbe = LabelFarbe::Normal;
+  std::string kontoLabel;
+  LabelFarbe kontoLabelFarbe = LabelFarbe::Normal;
   std::string vonDatumLabel, bisDatumLabel;
   std::array<std::string, 12> monatsliste;
   std::string Text(TextId id) const { return programm_.LadeText(id); }
@@ -82,8 +63,8 @@ class AnschKontoModell {
   bool Stand() const { return Schluessel() == "STAND"; }
   bool OpBox() const { return opBox_; }
   bool StandAktiv() const { return programm_.ausgabe.ausgabeZiel == AufBildschirm; }
-  bool Check1() const { return programm_.ausgabe.belegeAnzeigen == 1; }
-  bool Check1Sichtbar() const { return b_.belegnummerFeld == 1; }
+  bool BelegeAnzeigen() const { return programm_.ausgabe.belegeAnzeigen == 1; }
+  bool BelegeSichtbar() const { return b_.belegnummerFeld == 1; }
   bool CurrencySichtbar() const { return currencySichtbar_; }
   bool Currency() const { return currency_; }
   bool OkAktiv() const;
@@ -108,7 +89,7 @@ class AnschKontoModell {
   const std::string& KontoNrAendern(std::string_view text);
   // Enter in a field: Konto_Nr and BisDatum go to OK, VonDatum to BisDatum.
   void Enter(AnschKontoFeld feld);
-  void Check1Klick(bool angehakt);
+  void BelegeKlick(bool angehakt);
   void CurrencyKlick(bool angehakt) { currency_ = currencySichtbar_ && angehakt; }
   // Get_Kontenliste: the account list, which hands its account back.
   void KontenlisteKlick();

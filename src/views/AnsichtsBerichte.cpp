@@ -1,9 +1,11 @@
 #include "views/AnsichtsBerichte.h"
 
+#include "frame/Fensternamen.h"
 #include "frame/Programm.h"
 #include "ledger/Buchhaltung.h"
 #include "ledger/IndexSortieren.h"
 #include "output/ExportDateiname.h"
+#include "output/Textnummern.h"
 #include "views/JournalDruck.h"
 #include "views/JournalExport.h"
 #include "views/Kontenumfang.h"
@@ -40,7 +42,7 @@ BerichtEintrag Kontoblatt(KontoblattModus modus) {
     if (ausgabe.druckUmfang != EinKonto || !KontenTabelle::IndexGueltig(ansicht.ansichtKonto)) return {};
     return texte(TextNameKonto) + std::to_string(b.konten[ansicht.ansichtKonto].kontoNr) + ".TXT";
   };
-  e.fenster = "Ansch_Konto_Form";
+  e.fenster = fensternamen::Ansch_Konto_Form;
   // Many sheets end on the screen again; one sheet goes back to its window.
   e.nachDruck = [](Programm& programm) {
     if (programm.ausgabe.druckUmfang != EinKonto) programm.ausgabe.ausgabeZiel = AufBildschirm;
@@ -76,7 +78,7 @@ BerichtEintrag Journal() {
   e.dateiname = [](const Ausgabewerte&, const Ansichtswerte&, const Buchhaltung&, const Texte& texte) {
     return texte(TextNameJournal);
   };
-  e.fenster = "JournalForm";
+  e.fenster = fensternamen::JournalForm;
   e.sofortExport = [](const Programm& programm) { return programm.ansicht.importformatExport; };
   return e;
 }

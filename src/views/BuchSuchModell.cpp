@@ -11,11 +11,11 @@
 #include "posting/BuchungSchreiben.h"
 #include "posting/MemoModell.h"
 #include "views/LetztesBuchungsdatum.h"
+#include "views/Textnummern.h"
 
 namespace kalvio {
 namespace {
 
-constexpr TextId TextTT = 40;
 constexpr int MaxDatumZeichen = 5;
 constexpr int GrundHoehe = 2400;  // the criteria alone
 constexpr int Zeilenhoehe = 240;
@@ -66,8 +66,8 @@ void BuchSuchModell::Laden() {
   const std::string& trenner = programm_.DatumTrenner();
   const std::string& ordnung = programm_.DatumsReihenfolge();
   const auto label = [&](TextId id) {
-    if (ordnung == "DMY") return Text(id) + ", [" + Text(TextTT) + trenner + "MM]:";
-    if (ordnung == "MDY" || ordnung == "YMD") return Text(id) + ", [MM" + trenner + Text(TextTT) + "]:";
+    if (ordnung == "DMY") return Text(id) + ", [" + Text(TextTagKurz) + trenner + "MM]:";
+    if (ordnung == "MDY" || ordnung == "YMD") return Text(id) + ", [MM" + trenner + Text(TextTagKurz) + "]:";
     return Text(id) + ", ";
   };
   vonDatumLabel = label(TextVon);

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/Fensternamen.h"
 #include "frame/Programm.h"
 #include "views/BuchSuche.h"
 
@@ -17,29 +18,10 @@ namespace kalvio {
 class Buchhaltung;
 struct MemoAufruf;
 
-inline constexpr TextId TextKontoHeisst = 331;
-inline constexpr TextId TextSuchAendern = 333;
-inline constexpr TextId TextBelegOption = 334;
-inline constexpr TextId TextBetrAddBox = 335;
-inline constexpr TextId TextBetragOption = 336;
-inline constexpr TextId TextSuchenNach = 337;
-inline constexpr TextId TextGanzWortBox = 338;
-inline constexpr TextId TextGrossKleinBox = 339;
-inline constexpr TextId TextSuchKopieren = 340;
-inline constexpr TextId TextMemoTextOption = 341;
-inline constexpr TextId TextOpOption = 342;
-inline constexpr TextId TextStartButton = 343;
-inline constexpr TextId TextTextOption = 344;
-inline constexpr TextId TextBuchungenSuchen = 345;
-inline constexpr TextId TextKtoCaption = 346;
-inline constexpr TextId TextVon = 352;
-inline constexpr TextId TextBis = 353;
-inline constexpr TextId TextSchliessen = 20;
-inline constexpr TextId TextHilfe = 30;
 inline constexpr int HilfeKontextBuchSuch = 17;
 
 // The window opened from the account sheet.
-inline constexpr const char* SuchAufruferKontoblatt = "Kontoblatt";
+inline constexpr const char* SuchAufruferKontoblatt = fensternamen::Kontoblatt;
 
 // The fields and controls whose keys the window handles.
 enum class BuchSuchFeld { Keins, Buchungstext, Betrag, VonDatum, BisDatum, TextOption, OpOption };

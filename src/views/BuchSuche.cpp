@@ -4,13 +4,13 @@
 
 #include "base/Betraege.h"
 #include "base/Meldungen.h"
-#include "files/DatendateiTexte.h"
 #include "files/MemoDatei.h"
 #include "files/MemoSatz.h"
 #include "files/Satzdatei.h"
 #include "ledger/Buchhaltung.h"
 #include "ledger/IndexSortieren.h"
 #include "platform/Windows1252.h"
+#include "views/Textnummern.h"
 
 namespace kalvio {
 namespace {
@@ -19,10 +19,6 @@ constexpr const char* BetragsBild = "##,###,##0.00";
 // The totals row of the search: its caption stands in the text column.
 constexpr const char* TotalText = "          Total";
 constexpr int ZeilenJeBlock = 5;  // a blank row after every fifth posting
-
-// The 30-character texts of the grid's titles.
-constexpr TextId TitelMemo = 275, TitelDatum = 276, TitelText = 280, TitelNr = 282, TitelKto = 347, TitelGkto = 348,
-                 TitelSoll = 349, TitelHaben = 350, TitelBeleg = 351, TextMarkeMemo = 50, TextMarkeOffen = 51;
 
 std::string OhneRand(std::string_view text) { return std::string(OhneRandLeerzeichen(text)); }
 
@@ -78,14 +74,14 @@ void BuchSuche::SpaltenSetzen() {
     return RasterSpalte{programm_.LadeText(titel), breite, ausrichtung};
   };
   std::vector<RasterSpalte> spalten = {
-      spalte(TitelDatum, 600, Ausrichtung::Rechts),
-      spalte(TitelText, 2950, Ausrichtung::Links),
-      spalte(TitelMemo, 200, Ausrichtung::Links),
+      spalte(TextSpalteDatum, 600, Ausrichtung::Rechts),
+      spalte(TextSpalteText, 2950, Ausrichtung::Links),
+      spalte(TextSpalteMemo, 200, Ausrichtung::Links),
       spalte(TitelKto, 700, Ausrichtung::Rechts),
       spalte(TitelGkto, 700, Ausrichtung::Rechts),
       spalte(TitelSoll, beleg ? 1360 : 1600, Ausrichtung::Rechts),
       spalte(TitelHaben, beleg ? 1360 : 1600, Ausrichtung::Rechts),
-      spalte(TitelNr, beleg ? 600 : 670, Ausrichtung::Rechts),
+      spalte(TextSpalteNr, beleg ? 600 : 670, Ausrichtung::Rechts),
   };
   if (beleg) spalten.push_back(spalte(TitelBeleg, 650, Ausrichtung::Rechts));
   raster.SpaltenSetzen(std::move(spalten));

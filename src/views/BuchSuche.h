@@ -16,9 +16,6 @@ namespace kalvio {
 
 class Buchhaltung;
 
-inline constexpr TextId TextDarstellungZuGross = 330;
-inline constexpr TextId TextKeineBuchungenGefunden = 332;
-
 // SuchArt: the kinds of search.
 inline constexpr const char* SuchArtText = "TEXT";
 inline constexpr const char* SuchArtMemotext = "MEMOTEXT";

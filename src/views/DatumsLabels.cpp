@@ -1,12 +1,7 @@
 #include "views/DatumsLabels.h"
+#include "views/Textnummern.h"
 
 namespace kalvio {
-namespace {
-
-constexpr TextId TextVonTT = 110, TextMMDoppelpunkt = 111, TextBisTT = 112, TextVonMM = 113, TextTTDoppelpunkt = 114,
-                 TextBisMM = 115;
-
-}  // namespace
 
 DatumsLabels DatumsLabelsFuer(const Texte& texte, const std::string& trenner, const std::string& reihenfolge) {
   DatumsLabels l;

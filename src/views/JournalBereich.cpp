@@ -9,6 +9,7 @@
 #include "ledger/IndexSortieren.h"
 #include "ledger/PeriodenTag.h"
 #include "views/LetztesBuchungsdatum.h"
+#include "views/Textnummern.h"
 
 namespace kalvio {
 

@@ -15,9 +15,6 @@ namespace kalvio {
 
 class Buchhaltung;
 
-inline constexpr TextId TextJournalKontoOhneBuchungen = 666;
-inline constexpr TextId TextJournalKeineBuchungen = 668;
-
 // Which of the two fields of the chosen order a refusal concerns.
 enum class JournalFeld { Keins, Von, Bis };
 

@@ -6,6 +6,7 @@
 #include "views/JournalDruck.h"
 #include "views/JournalExport.h"
 #include "views/KontoblattExport.h"
+#include "views/Textnummern.h"
 
 namespace kalvio {
 namespace {
@@ -103,13 +104,13 @@ DruckPlan JournalDruckPlan() {
 ExportPlan JournalExportPlan(bool belege) {
   ExportPlan plan;
   plan.spalten = {
-      {.feld = JFeldDatum, .format = FormatDatum, .titel = TextJournalDatum},
-      {.feld = JFeldText, .titel = TextJournalText},
+      {.feld = JFeldDatum, .format = FormatDatum, .titel = TextSpalteDatum},
+      {.feld = JFeldText, .titel = TextSpalteText},
       {.feld = JFeldMarke},
       {.feld = JFeldSoll, .format = FormatNummer, .titel = TextJournalSollkonto},
       {.feld = JFeldHaben, .format = FormatNummer, .titel = TextJournalHabenkonto},
       {.feld = JFeldBetrag, .format = FormatExportBetrag, .titel = TextJournalBetrag},
-      {.feld = JFeldNummer, .titel = TextJournalExportNr},
+      {.feld = JFeldNummer, .titel = TextExportNr},
   };
   if (belege) plan.spalten.push_back({.feld = JFeldBeleg, .format = FormatNummer, .titel = TextExportBeleg});
   return plan;

@@ -3,6 +3,7 @@
 #include "ledger/Buchhaltung.h"
 #include "output/ZeilenDruck.h"
 #include "views/JournalBericht.h"
+#include "views/Textnummern.h"
 
 namespace kalvio {
 namespace {
@@ -26,7 +27,7 @@ class JournalKopf {
     d_.Drucken(PfadUndJahr(b_));
     if (ordnung_ == JournalOrdnung::NachNr || ordnung_ == JournalOrdnung::NachDatNr) {
       d_.Spalte(36);
-      d_.Drucken(t(ordnung_ == JournalOrdnung::NachNr ? TextJournalNachNrTitel : TextJournalNachDatNrTitel));
+      d_.Drucken(t(ordnung_ == JournalOrdnung::NachNr ? TextJournalNachNummerGeordnet : TextJournalNachDatumGeordnet));
     }
     d_.Fett(false);
     d_.Spalte(116);
@@ -34,9 +35,9 @@ class JournalKopf {
     d_.ZeilenEnde();
 
     d_.Spalte(5);
-    d_.Drucken(t(TextJournalDatum));
+    d_.Drucken(t(TextSpalteDatum));
     Trenner(d_, 13);
-    d_.Drucken(t(TextJournalText));
+    d_.Drucken(t(TextSpalteText));
     d_.Spalte(51);
     d_.Drucken(std::string(TrennZeichen) + " M");
     SpaltenTitelDrucken(d_, plan_, t);

@@ -7,6 +7,7 @@
 #include "output/PeriodenJahr.h"
 #include "output/ZeilenExport.h"
 #include "views/JournalBericht.h"
+#include "views/Textnummern.h"
 
 namespace kalvio {
 namespace {

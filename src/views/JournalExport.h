@@ -15,10 +15,6 @@ namespace kalvio {
 class Buchhaltung;
 class Kontodurchlauf;
 
-inline constexpr TextId TextJournalNachNummerGeordnet = 454;
-inline constexpr TextId TextJournalNachDatumGeordnet = 455;
-inline constexpr TextId TextJournalExportNr = 267;
-
 // The journal over `bereich`; the index must be in the order of the range.
 void JournalExportieren(ExportSchreiber& aus, const Buchhaltung& b, Kontodurchlauf& lauf, const JournalBereich& bereich,
                         const JournalDarstellung& d, const Texte& texte);

@@ -8,6 +8,7 @@
 #include "posting/BuchungSchreiben.h"
 #include "posting/MemoModell.h"
 #include "views/DatumsLabels.h"
+#include "views/Textnummern.h"
 
 namespace kalvio {
 
@@ -271,7 +272,7 @@ void JournalModell::Doppelklick(int zeile, int spalte, int sichtbareOberste) {
   if (spalte == JournalSpalteSoll || spalte == JournalSpalteHaben) {
     const int konto = b_.konten.KontoSuchen(NummerInZelle(raster, zeile, spalte));
     if (konto == 0) return;
-    Melden(programm_.Ui(), programm_.Sprache(), Text(TextJournalKontoHeisst) + b_.konten[konto].kontoBezeichnung,
+    Melden(programm_.Ui(), programm_.Sprache(), Text(TextKontoHeisst) + b_.konten[konto].kontoBezeichnung,
            TitelMitteilung, Symbol::Information);
     return;
   }
@@ -348,7 +349,7 @@ void JournalModell::Drucken() { DruckdialogZeigen(); }
 
 void JournalModell::GroesseGeaendert() {
   const FensterRegister& fenster = programm_.Fenster();
-  for (const char* name : {"Calculator", "Buchen_Form"})
+  for (const char* name : {fensternamen::Calculator, fensternamen::Buchen_Form})
     if (fenster.Offen(name)) fenster.Schliessen(name);
 }
 

@@ -19,28 +19,6 @@ namespace kalvio {
 
 struct MemoAufruf;
 
-inline constexpr TextId TextJournalAendern = 651;
-inline constexpr TextId TextJournalBisNummer = 652;
-inline constexpr TextId TextJournalDrucken = 653;
-inline constexpr TextId TextJournalRahmen = 654;
-inline constexpr TextId TextJournalKontenliste = 655;
-inline constexpr TextId TextJournalLoeschen = 656;
-inline constexpr TextId TextJournalNachDatNr = 657;
-inline constexpr TextId TextJournalNachKtoDatNr = 658;
-inline constexpr TextId TextJournalBisKonto = 659;
-inline constexpr TextId TextJournalNachNr = 660;
-inline constexpr TextId TextJournalVonKonto = 661;
-inline constexpr TextId TextJournalVonNummer = 662;
-inline constexpr TextId TextJournalAnschauen = 663;
-inline constexpr TextId TextJournalDruckenCaption = 664;
-inline constexpr TextId TextJournalImportformat = 665;
-inline constexpr TextId TextJournalInVorbereitung = 667;
-inline constexpr TextId TextJournalNachNrGeordnet = 669;  // 670, 671: by day, by account
-inline constexpr TextId TextJournalKontoHeisst = 331;
-inline constexpr TextId TextJournalHilfe = 30;
-inline constexpr TextId TextJournalZurueck = 20;
-// Text of our own: the caption while exporting.
-inline constexpr TextId TextJournalExportieren = 1534;
 inline constexpr int HilfeKontextJournal = 2;
 inline constexpr int HilfeKontextJournalDrucken = 11;
 

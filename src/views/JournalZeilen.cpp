@@ -8,6 +8,7 @@
 #include "ledger/Buchhaltung.h"
 #include "ledger/IndexSortieren.h"
 #include "views/JournalBericht.h"
+#include "views/Textnummern.h"
 
 namespace kalvio {
 
@@ -45,23 +46,23 @@ JournalDarstellung JournalDarstellungFuer(const Buchhaltung& b, const Texte& tex
   d.betragsDarstellung = b.betragsDarstellung;
   d.zahl = zahl;
   d.datum = datum;
-  d.markeMemo = texte(TextJournalMarkeMemo);
-  d.markeOffen = texte(TextJournalMarkeOffen);
+  d.markeMemo = texte(TextMarkeMemo);
+  d.markeOffen = texte(TextMarkeOffen);
   return d;
 }
 
 std::vector<RasterSpalte> JournalSpalten(const Texte& texte, bool belege) {
   const int konto = belege ? 1060 : 1360;
   std::vector<RasterSpalte> spalten = {
-      {texte(TextJournalDatum), 600, Ausrichtung::Rechts},
-      {texte(TextJournalText), 3500, Ausrichtung::Links},
-      {texte(TextJournalMarke), 200, Ausrichtung::Links},
+      {texte(TextSpalteDatum), 600, Ausrichtung::Rechts},
+      {texte(TextSpalteText), 3500, Ausrichtung::Links},
+      {texte(TextSpalteMarke), 200, Ausrichtung::Links},
       {texte(TextJournalSollkonto), konto, Ausrichtung::Rechts},
       {texte(TextJournalHabenkonto), konto, Ausrichtung::Rechts},
       {texte(TextJournalBetrag), 1460, Ausrichtung::Rechts},
-      {texte(TextJournalNr), belege ? 600 : 800, Ausrichtung::Rechts},
+      {texte(TextSpalteNr), belege ? 600 : 800, Ausrichtung::Rechts},
   };
-  if (belege) spalten.push_back({texte(TextJournalBeleg), 800, Ausrichtung::Rechts});
+  if (belege) spalten.push_back({texte(TitelBeleg), 800, Ausrichtung::Rechts});
   return spalten;
 }
 

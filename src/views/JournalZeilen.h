@@ -20,18 +20,6 @@ namespace kalvio {
 
 class Buchhaltung;
 
-inline constexpr TextId TextJournalDatum = 276;
-inline constexpr TextId TextJournalBetrag = 277;
-inline constexpr TextId TextJournalText = 280;
-inline constexpr TextId TextJournalMarke = 281;
-inline constexpr TextId TextJournalNr = 282;
-inline constexpr TextId TextJournalBeleg = 351;
-inline constexpr TextId TextJournalSollkonto = 545;
-inline constexpr TextId TextJournalHabenkonto = 546;
-inline constexpr TextId TextJournalMarkeMemo = 50;
-inline constexpr TextId TextJournalMarkeOffen = 51;
-inline constexpr TextId TextJournalZuGross = 650;
-
 // JournalOrdnung, as the shared value names it.
 enum class JournalOrdnung { Keine, NachNr, NachDatNr, NachKtoDatNr };
 // "NACHNR", "NACHDATNR", "NACHKTODATNR"; Keine for anything else.

@@ -9,6 +9,7 @@
 #include "ledger/IndexSortieren.h"
 #include "ledger/PeriodenTag.h"
 #include "views/KontoblattBericht.h"
+#include "views/Textnummern.h"
 
 namespace kalvio {
 namespace {
@@ -107,14 +108,14 @@ const char* ModusSchluessel(KontoblattModus modus) {
 void KontoblattSpalten(Raster& raster, const Texte& texte, bool belegeAnzeigen) {
   using A = Ausrichtung;
   std::vector<RasterSpalte> spalten = {
-      {texte(TextBlattDatum), 600, A::Rechts},
-      {texte(TextBlattText), belegeAnzeigen ? TextBreiteMitBeleg : 2950, A::Links},
-      {texte(TextBlattM), 200, A::Links},
-      {texte(TextBlattGkto), 700, A::Rechts},
-      {texte(TextBlattSoll), 1360, A::Rechts},
-      {texte(TextBlattHaben), 1360, A::Rechts},
+      {texte(TextSpalteDatum), 600, A::Rechts},
+      {texte(TextSpalteText), belegeAnzeigen ? TextBreiteMitBeleg : 2950, A::Links},
+      {texte(TextSpalteMarke), 200, A::Links},
+      {texte(TitelGkto), 700, A::Rechts},
+      {texte(TitelSoll), 1360, A::Rechts},
+      {texte(TitelHaben), 1360, A::Rechts},
       {texte(TextBlattSaldo), 1440, A::Rechts},
-      {texte(TextBlattNr), 600, A::Rechts},
+      {texte(TextSpalteNr), 600, A::Rechts},
   };
   if (belegeAnzeigen) spalten.push_back({texte(TextBlattBeleg), 600, A::Rechts});
   raster.SpaltenSetzen(std::move(spalten));

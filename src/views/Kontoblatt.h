@@ -21,23 +21,6 @@ namespace kalvio {
 
 class Buchhaltung;
 
-inline constexpr TextId TextMemoMarke = 50;
-inline constexpr TextId TextOffenMarke = 51;
-inline constexpr TextId TextBlattDatum = 276;
-inline constexpr TextId TextBlattText = 280;
-inline constexpr TextId TextBlattM = 281;
-inline constexpr TextId TextBlattNr = 282;
-inline constexpr TextId TextBlattGkto = 348;
-inline constexpr TextId TextBlattSoll = 349;
-inline constexpr TextId TextBlattHaben = 350;
-inline constexpr TextId TextBlattSaldo = 548;
-inline constexpr TextId TextBlattBeleg = 782;
-inline constexpr TextId TextUmsatztotalMonat = 472;
-inline constexpr TextId TextBlattSaldovortrag = 473;
-inline constexpr TextId TextTotalOffenePosten = 474;
-inline constexpr TextId TextUmsatztotalPeriode = 475;
-inline constexpr TextId TextTotal = 783;
-inline constexpr TextId TextBlattZuGross = 771;
 // The help topic of the views on screen.
 inline constexpr int HilfeKontextAnsicht = 2;
 

@@ -6,6 +6,7 @@
 #include "ledger/PeriodenTag.h"
 #include "views/KontoblattDruck.h"
 #include "views/KontoblattExport.h"
+#include "views/Textnummern.h"
 
 namespace kalvio {
 KontoblattZeilenZiel::KontoblattZeilenZiel(const Buchhaltung& b, const KontoblattAuswahl& auswahl, const Texte& texte,
@@ -23,8 +24,8 @@ void KontoblattZeilenZiel::Buchungszeile(const Kontodurchlauf& lauf, const Index
   z.Setzen(FeldExportDatum, datum);
   z.Setzen(FeldText, lauf.buchung.text);
   z.Setzen(FeldDruckText, lauf.buchung.text);
-  if (lauf.buchung.kennzeichen == "M") z.Setzen(FeldMarke, texte_(TextMemoMarke));
-  if (lauf.buchung.kennzeichen == "O") z.Setzen(FeldMarke, texte_(TextOffenMarke));
+  if (lauf.buchung.kennzeichen == "M") z.Setzen(FeldMarke, texte_(TextMarkeMemo));
+  if (lauf.buchung.kennzeichen == "O") z.Setzen(FeldMarke, texte_(TextMarkeOffen));
   const int gegenkonto = std::abs(eintrag.gegenkonto);
   if (KontenTabelle::IndexGueltig(gegenkonto)) z.Setzen(FeldGegenkonto, KontoNrWert{b_.konten[gegenkonto].kontoNr});
   const Geldbetrag betrag = a_.fremdAnzeige == FremdBetraege ? lauf.postenFremdbetrag : lauf.postenBetrag;
@@ -111,14 +112,14 @@ DruckPlan KontoblattDruckPlan(bool belege) {
 ExportPlan KontoblattExportPlan(bool belege) {
   ExportPlan plan;
   plan.spalten = {
-      {.feld = FeldExportDatum, .format = FormatDatum, .titel = TextBlattDatum},
-      {.feld = FeldText, .titel = TextBlattText},
-      {.feld = FeldMarke, .titel = TextBlattM},
-      {.feld = FeldGegenkonto, .titel = TextBlattGkto},
-      {.feld = FeldSoll, .format = FormatExportBetrag, .titel = TextBlattSoll},
-      {.feld = FeldHaben, .format = FormatExportBetrag, .titel = TextBlattHaben},
+      {.feld = FeldExportDatum, .format = FormatDatum, .titel = TextSpalteDatum},
+      {.feld = FeldText, .titel = TextSpalteText},
+      {.feld = FeldMarke, .titel = TextSpalteMarke},
+      {.feld = FeldGegenkonto, .titel = TitelGkto},
+      {.feld = FeldSoll, .format = FormatExportBetrag, .titel = TitelSoll},
+      {.feld = FeldHaben, .format = FormatExportBetrag, .titel = TitelHaben},
       {.feld = FeldSaldo, .format = FormatExportBetrag, .titel = TextBlattSaldo},
-      {.feld = FeldNummer, .titel = TextBlattNr},
+      {.feld = FeldNummer, .titel = TextSpalteNr},
   };
   if (belege)
     plan.spalten.push_back({.feld = FeldBeleg, .format = FormatNummer, .nurBuchung = true, .titel = TextExportBeleg});

@@ -5,6 +5,7 @@
 #include "ledger/IndexSortieren.h"
 #include "output/ZeilenDruck.h"
 #include "views/KontoblattBericht.h"
+#include "views/Textnummern.h"
 
 namespace kalvio {
 namespace {
@@ -27,22 +28,22 @@ class BlattKopf {
     d_.ZeilenEnde();
     d_.Fett(true);
     d_.Spalte(5);
-    d_.Drucken(t(TextDruckKonto) + " " + std::to_string(konto.kontoNr) + " " + konto.kontoBezeichnung);
+    d_.Drucken(t(TextKopfKonto) + " " + std::to_string(konto.kontoNr) + " " + konto.kontoBezeichnung);
     d_.Spalte(56);
     d_.Drucken(PfadUndJahr(b_));
     d_.Fett(false);
     if (a_.fremdAnzeige == FremdBetraege)
       if (const auto w = KontoWaehrung(b_.waehrungen, konto.kontoNr))
-        d_.Drucken(t(TextDruckInWaehrung) + b_.waehrungen[*w].waehrungsName + ")");
+        d_.Drucken(t(TextKopfInWaehrung) + b_.waehrungen[*w].waehrungsName + ")");
     d_.Spalte(116);
     d_.Drucken(t(TextDruckSeite) + std::to_string(seitenNr_));
     d_.ZeilenEnde();
     d_.ZeilenEnde();
 
     d_.Spalte(5);
-    d_.Drucken(t(TextBlattDatum));
+    d_.Drucken(t(TextSpalteDatum));
     Trenner(d_, 13);
-    d_.Drucken(t(TextBlattText));
+    d_.Drucken(t(TextSpalteText));
     if (a_.belegeAnzeigen) d_.Drucken(t(TextDruckBelegNr));
     d_.Spalte(51);
     d_.Drucken(std::string(TrennZeichen) + " M");

@@ -10,17 +10,6 @@
 
 namespace kalvio {
 
-inline constexpr TextId TextDruckeKontoblatt = 462;
-inline constexpr TextId TextDruckeKontoblattSeite = 463;
-inline constexpr TextId TextDruckKonto = 464;
-inline constexpr TextId TextDruckInWaehrung = 465;
-inline constexpr TextId TextDruckBelegNr = 466;
-inline constexpr TextId TextDruckGkto = 467;
-inline constexpr TextId TextDruckSoll = 468;
-inline constexpr TextId TextDruckHaben = 469;
-inline constexpr TextId TextDruckSaldo = 470;
-inline constexpr TextId TextDruckNr = 471;
-
 // The posting text's room on the sheet (twips), and with voucher numbers.
 inline constexpr int DruckTextBreite = 3000;
 inline constexpr int DruckTextBreiteMitBeleg = 2350;

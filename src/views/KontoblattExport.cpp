@@ -9,6 +9,7 @@
 #include "views/Kontenumfang.h"
 #include "views/Kontoblatt.h"
 #include "views/KontoblattBericht.h"
+#include "views/Textnummern.h"
 
 namespace kalvio {
 namespace {
@@ -16,14 +17,14 @@ namespace {
 void Kopf(ExportSchreiber& aus, const Buchhaltung& b, const KontoblattAuswahl& a, const ExportPlan& plan,
           const Texte& texte) {
   const KontoZeile& konto = b.konten[a.konto];
-  aus.Feld(texte(TextExportKonto));
+  aus.Feld(texte(TextKopfKonto));
   aus.Feld(" " + std::to_string(konto.kontoNr) + " " + konto.kontoBezeichnung);
   aus.Trenner();
   aus.Bar(PeriodenJahrText(b.PeriodeHolen()));
   aus.Trenner();
   if (a.fremdAnzeige == FremdBetraege)
     if (const auto w = KontoWaehrung(b.waehrungen, konto.kontoNr))
-      aus.Bar(texte(TextExportInWaehrung) + b.waehrungen[*w].waehrungsName + ")");
+      aus.Bar(texte(TextKopfInWaehrung) + b.waehrungen[*w].waehrungsName + ")");
   aus.Trenner();
   aus.Trenner();
   aus.Trenner();

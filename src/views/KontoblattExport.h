@@ -17,10 +17,6 @@ class Buchhaltung;
 struct Ausgabewerte;
 struct Ansichtswerte;
 
-inline constexpr TextId TextExportKonto = 464;
-inline constexpr TextId TextExportInWaehrung = 465;
-inline constexpr TextId TextExportBeleg = 547;
-
 // The sheets of the accounts the scope covers (KontenImUmfang), in the mode
 // of BerichtSchluessel; accounts without postings (in the range) write
 // nothing. The index must be in account order.

@@ -10,6 +10,7 @@
 #include "posting/BuchungLoeschen.h"
 #include "posting/BuchungSchreiben.h"
 #include "posting/MemoModell.h"
+#include "views/Textnummern.h"
 
 namespace kalvio {
 
@@ -134,7 +135,7 @@ void KontoblattModell::Doppelklick(int zeile, int spalte, int oben) {
   } else if (spalte == SpalteGegenkonto) {
     const int gegenkonto = b_.konten.KontoSuchen(NummerInZelle(raster_, zeile, SpalteGegenkonto));
     if (gegenkonto == 0) return;
-    Melden(programm_.Ui(), programm_.Sprache(), Text(TextBlattKontoHeisst) + b_.konten[gegenkonto].kontoBezeichnung,
+    Melden(programm_.Ui(), programm_.Sprache(), Text(TextKontoHeisst) + b_.konten[gegenkonto].kontoBezeichnung,
            TitelMitteilung, Symbol::Information);
   } else {
     // Strict bookkeeping: no posting is changed from the sheet.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "frame/Fensternamen.h"
 #include "frame/Programm.h"
 #include "ledger/Buchhaltung.h"
 #include "views/Kontoblatt.h"
@@ -16,29 +17,8 @@ namespace kalvio {
 
 struct MemoAufruf;
 
-inline constexpr TextId TextNeuberechnungFrage = 770;
-inline constexpr TextId TextMenueHinzufuegen = 772;
-inline constexpr TextId TextMenueAendern = 773;
-inline constexpr TextId TextMenueDruck = 774;
-inline constexpr TextId TextMenueKopieren = 775;
-inline constexpr TextId TextMenueLoeschen = 777;
-inline constexpr TextId TextMenueNeuberechnen = 778;
-inline constexpr TextId TextMenueSuchen = 779;
-inline constexpr TextId TextMenueSucheImKonto = 780;
-inline constexpr TextId TextMenueGesamtsuche = 781;
-inline constexpr TextId TextBlattKontoHeisst = 331;
-inline constexpr TextId TextMenueHilfe = 30;
-inline constexpr TextId TextMenueSchliessen = 20;
-
 // The caller name the sheet opens the posting, memo and search windows with.
-inline constexpr const char* KontoblattAufrufer = "Kontoblatt";
-
-inline constexpr TextId TextKontoCaption = 126;
-inline constexpr TextId TextMonatCaption = 127;
-inline constexpr TextId TextPeriodeCaption = 128;
-inline constexpr TextId TextOpCaption = 129;
-inline constexpr TextId TextKontostandCaption = 130;
-inline constexpr TextId TextInWaehrung = 131;
+inline constexpr const char* KontoblattAufrufer = fensternamen::Kontoblatt;
 
 // The sheet's caption by the dialog's last OK: the accounting's path as it
 // is on disk, the account, what is shown of it and the currency.

@@ -6,14 +6,9 @@
 
 #include "frame/OptionenModell.h"
 #include "ledger/Buchhaltung.h"
+#include "views/Textnummern.h"
 
 namespace kalvio {
-
-inline constexpr TextId TextKtoblattModeAbbrechen = 790;
-inline constexpr TextId TextHinweisNeuberechnungFrame = 791;
-inline constexpr TextId TextOptionenKontoblatt = 792;
-inline constexpr TextId TextImmerHinweisen = 793;
-inline constexpr TextId TextNieHinweisen = 794;
 
 // One frame: option 1 asks, option 2 never asks.
 class KtoblattModeModell : public OptionenModell {

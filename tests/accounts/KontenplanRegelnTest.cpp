@@ -1,4 +1,5 @@
 #include "accounts/KontenplanRegeln.h"
+#include "accounts/Textnummern.h"
 
 #include <gtest/gtest.h>
 

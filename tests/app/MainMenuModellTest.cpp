@@ -9,6 +9,7 @@
 #include "app/MenueBaum.h"
 #include "base/Betraege.h"
 #include "base/Fortschritt.h"
+#include "base/Textnummern.h"
 #include "frame/Fensternamen.h"
 #include "support/ScheinBuchhaltung.h"
 #include "support/SkriptOberflaeche.h"

@@ -1,4 +1,5 @@
 #include "base/Datum.h"
+#include "base/Textnummern.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Datum.h"
+#include "base/Textnummern.h"
 
 namespace kalvio {
 namespace {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "accounts/KontoPruefen.h"
+#include "base/Textnummern.h"
 #include "support/SkriptOberflaeche.h"
 
 namespace kalvio {

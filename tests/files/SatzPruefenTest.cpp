@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "base/Textnummern.h"
 #include "support/SkriptOberflaeche.h"
 
 namespace kalvio {

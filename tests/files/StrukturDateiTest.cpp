@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "base/Betraege.h"
+#include "base/Textnummern.h"
 #include "files/StrukturMeldungen.h"
 #include "frame/Programm.h"
 #include "ledger/Buchhaltung.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/LogoModell.h"
+#include "base/Textnummern.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"
 
@@ -28,9 +29,9 @@ TEST_F(ProgrammTest, AMissingSettingsFileIsCreatedEmptyAndMeansGermanWithStartSc
   EXPECT_EQ(dir.Lesen("KALVIO.INI"), "");
   EXPECT_EQ(programm.SprachNr(), 0);
   EXPECT_FALSE(logo.Ueberspringen());
-  EXPECT_EQ(logo.check1Text, "Diesen Startbildschirm nicht mehr zeigen");
-  EXPECT_EQ(logo.command2Text, "Weitere &Informationen");
-  EXPECT_EQ(logo.label3Text, "Version  6.76");
+  EXPECT_EQ(logo.nichtMehrZeigenText, "Diesen Startbildschirm nicht mehr zeigen");
+  EXPECT_EQ(logo.informationText, "Weitere &Informationen");
+  EXPECT_EQ(logo.versionText, "Version  6.76");
   EXPECT_TRUE(logo.deutscheBilder);
 }
 
@@ -43,7 +44,7 @@ TEST_F(ProgrammTest, ReadsTheRecordWhateverTheFileNameCase) {
   EXPECT_EQ(programm.SprachOffset(), 5000);
   EXPECT_TRUE(logo.Ueberspringen());
   EXPECT_FALSE(logo.deutscheBilder);
-  EXPECT_EQ(logo.label3Text, "Version  6.76");
+  EXPECT_EQ(logo.versionText, "Version  6.76");
   EXPECT_FALSE(std::filesystem::exists(dir.Pfad() / "KALVIO.INI"));
 }
 
@@ -60,17 +61,17 @@ TEST_F(ProgrammTest, StartScreenChoicesAreWrittenAtOnceByteForByte) {
   Programm programm = Neu();
   LogoModell logo(programm);
   logo.Laden();
-  logo.Check1();
+  logo.NichtMehrZeigen();
   EXPECT_EQ(dir.Lesen("KALVIO.INI"), "12345\x00\x00"s);
-  logo.Check1();  // unticking still hides it
+  logo.NichtMehrZeigen();  // unticking still hides it
   EXPECT_EQ(dir.Lesen("KALVIO.INI"), "12345\x00\x00"s);
 
   StartOptModell optionen(programm);
   EXPECT_EQ(optionen.caption, "Programmstartbildschirm");
-  EXPECT_EQ(optionen.frame1, "Programmstartbildschirm:");
-  optionen.Option2();
+  EXPECT_EQ(optionen.rahmenText, "Programmstartbildschirm:");
+  optionen.Zeigen();
   EXPECT_EQ(dir.Lesen("KALVIO.INI"), "     \x00\x00"s);
-  optionen.Option1();
+  optionen.NichtZeigen();
   EXPECT_EQ(dir.Lesen("KALVIO.INI"), "12345\x00\x00"s);
 
   Programm naechsterStart = Neu();
@@ -100,7 +101,7 @@ TEST_F(ProgrammTest, TheLanguageSwitchChangesTextsHelpFileAndSettings) {
 TEST_F(ProgrammTest, HelpKeysOpenHelpAndCalculator) {
   Programm programm = Neu();
   LogoModell logo(programm);
-  logo.Command2();
+  logo.Informationen();
   EXPECT_EQ(programm.HilfeKontext(), 998);
   EXPECT_EQ(programm.HilfeTasten(TasteF1, 42), TasteF1);
   EXPECT_EQ(programm.HilfeKontext(), 42);

@@ -7,6 +7,7 @@
 
 #include <csignal>
 
+#include "base/Textnummern.h"
 #include "files/StrukturMeldungen.h"
 #include "frame/Programm.h"
 #include "support/SkriptOberflaeche.h"

@@ -88,7 +88,7 @@ class ExportAblauf {
     } else {
       dialog.GanzesBlattKlick();
     }
-    dialog.Check1Klick(belege);
+    dialog.BelegeKlick(belege);
     dialog.CurrencyKlick(fremd);
     dialog.Ok();
     return Ergebnis();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ExportAblauf.h"
+#include "base/Textnummern.h"
 #include "output/ExportDateiname.h"
 
 namespace kalvio {
@@ -28,7 +29,7 @@ TEST(FileExportModellTest, TrennerOptionenUndOkRegel) {
   // The own separator starts empty after a fixed one: OK disabled until typed.
   m.TrennerWaehlen(TrennerWahl::Benutzer);
   EXPECT_TRUE(m.BenutzerSeparatorSichtbar());
-  EXPECT_TRUE(m.Label2Aktiv());
+  EXPECT_TRUE(m.BenutzerSeparatorAktiv());
   EXPECT_EQ(m.BenutzerSeparator(), "");
   EXPECT_FALSE(m.OkAktiv());
   EXPECT_EQ(m.Fokus(), ExportFokus::BenutzerSeparator);

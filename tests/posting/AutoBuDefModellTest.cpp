@@ -210,7 +210,7 @@ TEST_F(AutoBuDefTest, APromptPerKindAndTheAdditionalTextOnlyWhereItBelongs) {
   EXPECT_EQ(m.Satzbezeichnung(), programm.LadeText(144));
   EXPECT_TRUE(m.TextZusatzSichtbar() && m.SkBasisAktiv() && !m.StBasisAktiv());
   m.OptionWaehlen(AutoBuDefOption::Benutzer);
-  EXPECT_EQ(m.Label1(), programm.LadeText(142));
+  EXPECT_EQ(m.ZusatzTitel(), programm.LadeText(142));
   // A text typed for a discount is not stored with a kind that has none.
   m.TextZusatzAendern("Rest");
   m.OptionWaehlen(AutoBuDefOption::MwSt);

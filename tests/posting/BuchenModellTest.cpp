@@ -83,7 +83,7 @@ class BuchenModellTest : public ::testing::Test {
 
 TEST_F(BuchenModellTest, BuchungenNurMitDerTastaturInDerGespeichertenOrdnung) {
   EXPECT_EQ(m.Caption(), "Buchungsformular (Hinzufügen)");
-  EXPECT_EQ(m.label1, "[TT.MM]:");
+  EXPECT_EQ(m.datumsForm, "[TT.MM]:");
   EXPECT_EQ(m.Nummer(), "1");
   Buchen("5.7", "100", "6000", "2000", "Miete Juli", "17");
   // Expense against bank is stored as bank against expense, negated.
@@ -123,8 +123,8 @@ TEST_F(BuchenModellTest, LeeresDatumWirdHeuteUndKontoZeigtNameUndSaldo) {
   EXPECT_EQ(m.Felder().datum, "15.8");
   Tippen(BuchenFeld::Betrag, "5");
   Tippen(BuchenFeld::Kto, "1000");
-  EXPECT_EQ(m.label8, "Konto 1");
-  EXPECT_EQ(m.saldoK1, "0,00");
+  EXPECT_EQ(m.kontoName, "Konto 1");
+  EXPECT_EQ(m.kontoSaldo, "0,00");
   EXPECT_TRUE(m.KontenlisteAktiv());
   EXPECT_EQ(programm.ausgabe.kontenlisteModus, "GKto");
   // The account list hands its choice to the field that had the focus.
@@ -132,7 +132,7 @@ TEST_F(BuchenModellTest, LeeresDatumWirdHeuteUndKontoZeigtNameUndSaldo) {
   ASSERT_NE(ziel, nullptr);
   EXPECT_EQ(ziel->uebernehmen({2000, "Konto 2", "1,00", "GKto"}), KontenlisteFolge::Offen);
   EXPECT_EQ(m.Felder().gegenkonto, "2000");
-  EXPECT_EQ(m.label9, "Konto 2");
+  EXPECT_EQ(m.gegenkontoName, "Konto 2");
   EXPECT_EQ(m.Fokus(), BuchenFeld::Buchungstext);
 }
 
@@ -416,7 +416,7 @@ TEST_F(BuchenModellTest, SammelbuchungSchlaegtDieSummeAllerTeileVor) {
     EXPECT_EQ(m.Felder().datum, "3.7");
     EXPECT_EQ(m.Felder().konto, "1000");
   }
-  EXPECT_EQ(m.label11, "250,00");
+  EXPECT_EQ(m.sammelbetrag, "250,00");
   m.EndSaBu();
   EXPECT_EQ(m.Felder().gegenkonto, "1000");
   EXPECT_EQ(m.Felder().betrag, "250,00");
@@ -484,7 +484,7 @@ TEST_F(BuchenModellTest, FremdbetragMalKursGibtDenBetrag) {
   m.Waehrung();
   EXPECT_TRUE(m.WaehrungSichtbar());
   EXPECT_FALSE(m.BetragAktiv());
-  EXPECT_EQ(m.lblCurrency, "EUR");
+  EXPECT_EQ(m.waehrungsKuerzel, "EUR");
   EXPECT_EQ(m.kurs, "1,5");
   Tippen(BuchenFeld::FremdBetrag, "200");
   EXPECT_EQ(m.Felder().betrag, "300,00");

@@ -10,6 +10,7 @@
 #include "accounts/KontoPruefen.h"
 #include "base/Betraege.h"
 #include "posting/KontenOrdnen.h"
+#include "posting/Textnummern.h"
 #include "support/SkriptOberflaeche.h"
 
 namespace kalvio {
@@ -50,13 +51,13 @@ const Fall kFaelle[] = {
     {"ganzzahligZuGross", Eingabe("5.7", "10000000000", "6000", "2000"), FeldBetrag, 1035, false, SprachNrDeutsch,
      false, Ganzzahlig},
     {"betragVorKonto", Eingabe("5.7", "0", "", "2000"), FeldBetrag, 1035},
-    {"kontoLeer", Eingabe("5.7", "100", "", "2000"), FeldKonto, TextKontoNrAusserhalb},
-    {"kontoZuGross", Eingabe("5.7", "1000000", "", "2000"), FeldKonto, TextKontoNrAusserhalb},
-    {"kontoBuchstaben", Eingabe("5.7", "100", "60a", "2000"), FeldKonto, TextKontoNrAusserhalb},
+    {"kontoLeer", Eingabe("5.7", "100", "", "2000"), FeldKonto, TextKontonummerAusserhalb},
+    {"kontoZuGross", Eingabe("5.7", "1000000", "", "2000"), FeldKonto, TextKontonummerAusserhalb},
+    {"kontoBuchstaben", Eingabe("5.7", "100", "60a", "2000"), FeldKonto, TextKontonummerAusserhalb},
     {"kontoUnbekannt", Eingabe("5.7", "100", "1234", "2000"), FeldKonto, TextKontoExistiertNicht, true},
     {"kontoGruppe", Eingabe("5.7", "100", "9000", "2000"), FeldKonto, TextKeinDetailkonto},
     {"gegenkontoUnbekannt", Eingabe("5.7", "100", "6000", "1234"), FeldGegenkonto, TextKontoExistiertNicht, true},
-    {"gegenkontoLeer", Eingabe("5.7", "100", "6000", ""), FeldGegenkonto, TextKontoNrAusserhalb},
+    {"gegenkontoLeer", Eingabe("5.7", "100", "6000", ""), FeldGegenkonto, TextKontonummerAusserhalb},
     {"gleicheKonten", Eingabe("5.7", "100", "2000", "02000"), FeldKonto, TextKontenGleich},
     {"ersterTag", Eingabe("1.7", "100", "6000", "2000"), FeldDatum, TextNurStartkapitalAmErstenTag},
     {"ersterTagEnglisch", Eingabe("1.7", "100", "6000", "2000"), FeldKeins, 0, false, SprachNrEnglisch},

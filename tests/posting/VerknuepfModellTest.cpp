@@ -40,7 +40,7 @@ class VerknuepfTest : public ::testing::Test {
 TEST_F(VerknuepfTest, CandidatesAreTheIncomeStatementPostingAccounts) {
   VerknuepfModell m(programm, b, 1);
   EXPECT_EQ(m.caption, "Verknüpfen Konto Nr. 4000");
-  EXPECT_EQ(m.label, "Geben Sie an, mit welchen Umsatzkonten das Konto 4000 Konto 4 verknüpft werden soll:");
+  EXPECT_EQ(m.frage, "Geben Sie an, mit welchen Umsatzkonten das Konto 4000 Konto 4 verknüpft werden soll:");
   ASSERT_EQ(m.Kandidaten().size(), 3u);
   EXPECT_EQ(m.Kandidaten()[0], "6000    Konto 6");
   EXPECT_EQ(VerknuepfEintragNr(m.Kandidaten()[2]), 8000);

@@ -7,6 +7,7 @@
 
 #include "ledger/Buchhaltung.h"
 #include "platform/DateiSperre.h"
+#include "store/Textnummern.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/StrukturBeispiel.h"
 #include "support/TempVerzeichnis.h"

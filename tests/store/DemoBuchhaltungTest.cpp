@@ -6,6 +6,7 @@
 #include <map>
 
 #include "accounts/KontenplanRegeln.h"
+#include "base/Textnummern.h"
 #include "files/Buchungsdatei.h"
 #include "files/LetzteDatei.h"
 #include "files/MemoSatz.h"

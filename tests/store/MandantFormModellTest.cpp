@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/Textnummern.h"
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/Textnummern.h"
 #include "files/PasswortTraeger.h"
 #include "files/TextVerschleiern.h"
 #include "frame/Programm.h"
@@ -122,14 +123,14 @@ TEST_F(PasswortTest, DefiningAPasswordRewritesPostingsAndStructure) {
   Anlegen(false);
   PassWDefModell modell(programm, b);
   EXPECT_EQ(modell.caption, "Passwortdefinition");
-  EXPECT_EQ(modell.label1, "Bitte geben Sie Ihr Passwort ein: (Nur Buchstaben und Zahlen. Keine Umlaute.)");
+  EXPECT_EQ(modell.frage, "Bitte geben Sie Ihr Passwort ein: (Nur Buchstaben und Zahlen. Keine Umlaute.)");
   modell.Ok("geheim1");
-  EXPECT_EQ(modell.label1, "Bitte geben Sie Ihr Passwort nochmals ein:");
+  EXPECT_EQ(modell.frage, "Bitte geben Sie Ihr Passwort nochmals ein:");
   EXPECT_TRUE(modell.FeldLeeren());
   ui.ErwarteMeldung("Die beiden Passwörter stimmen nicht überein.");
   modell.Ok("geheim2");
   EXPECT_FALSE(modell.Bestaetigung());
-  EXPECT_EQ(modell.label1.substr(0, 33), "Bitte geben Sie Ihr Passwort ein:");
+  EXPECT_EQ(modell.frage.substr(0, 33), "Bitte geben Sie Ihr Passwort ein:");
   EXPECT_EQ(dir.Lesen("FIRMA.TRA"), tra);
 
   modell.Ok("geheim1");

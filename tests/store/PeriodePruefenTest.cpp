@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "store/NamePruefen.h"
+#include "store/Textnummern.h"
 
 namespace kalvio {
 namespace {

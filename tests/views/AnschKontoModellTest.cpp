@@ -39,7 +39,7 @@ TEST_F(AnschKontoModellTest, LoadsWithTheMonthOfTheLastPostingAndEnablesOkByTheC
   EXPECT_EQ(programm.ansicht.berichtsMonat, 9);  // the last posting is dated 5 September
   EXPECT_EQ(dialog.monatsliste[0], "Januar");
   EXPECT_EQ(dialog.caption, "Anschauen Kontoblatt");
-  EXPECT_EQ(dialog.label1, "Konto-Nr.:");
+  EXPECT_EQ(dialog.kontoLabel, "Konto-Nr.:");
   EXPECT_EQ(dialog.vonDatumLabel, "Von, [TT.MM]:");
   EXPECT_EQ(dialog.bisDatumLabel, "Bis, [TT.MM]:");
   EXPECT_TRUE(dialog.GanzesBlatt());
@@ -224,23 +224,23 @@ TEST_F(AnschKontoModellTest, RangePrintingTakesTheFirstThenTheLastAccountInOrder
   programm.ausgabe.kontenbereichStatus = 1;
   Oeffnen();
   EXPECT_EQ(dialog.caption, "Drucken Kontenbereich");
-  EXPECT_EQ(dialog.label1, "Von Nr.:");
-  EXPECT_EQ(dialog.label1Farbe, LabelFarbe::Rot);
+  EXPECT_EQ(dialog.kontoLabel, "Von Nr.:");
+  EXPECT_EQ(dialog.kontoLabelFarbe, LabelFarbe::Rot);
   EXPECT_FALSE(dialog.StandAktiv());
 
   dialog.KontoNrAendern("8000");
   dialog.Ok();
   EXPECT_EQ(programm.ausgabe.kontenbereichStatus, 2);
   EXPECT_EQ(programm.ausgabe.bereichVonKonto, Umsatz);
-  EXPECT_EQ(dialog.label1, "Bis Nr.:");
-  EXPECT_EQ(dialog.label1Farbe, LabelFarbe::Blau);
+  EXPECT_EQ(dialog.kontoLabel, "Bis Nr.:");
+  EXPECT_EQ(dialog.kontoLabelFarbe, LabelFarbe::Blau);
   EXPECT_TRUE(ausgaben.empty());
 
   dialog.KontoNrAendern("2000");
   ui.ErwarteMeldung("Falsche Reihenfolge");
   dialog.Ok();
   EXPECT_EQ(programm.ausgabe.kontenbereichStatus, 1);
-  EXPECT_EQ(dialog.label1Farbe, LabelFarbe::Rot);
+  EXPECT_EQ(dialog.kontoLabelFarbe, LabelFarbe::Rot);
 
   dialog.Ok();  // 2000 is now the first
   dialog.KontoNrAendern("8000");

@@ -7,6 +7,7 @@
 #include "BuchSuchBeispiel.h"
 #include "posting/BuchenModell.h"
 #include "posting/MemoModell.h"
+#include "store/Textnummern.h"
 
 namespace kalvio {
 namespace {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "KontoblattBeispiel.h"
+#include "base/Textnummern.h"
 #include "posting/BuchenModell.h"
 #include "posting/MemoModell.h"
 

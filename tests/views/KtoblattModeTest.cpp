@@ -4,6 +4,7 @@
 
 #include "support/SkriptOberflaeche.h"
 #include "support/TempVerzeichnis.h"
+#include "views/Textnummern.h"
 
 namespace kalvio {
 namespace {

@@ -15,8 +15,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "frame/ui/Eingabefeld.h"
+#include "accounts/Textnummern.h"
 #include "frame/Fensternamen.h"
+#include "frame/ui/Eingabefeld.h"
 #include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/KnopfReihe.h"
@@ -63,12 +64,12 @@ Kontenplan_Form::Kontenplan_Form(Programm& programm, Buchhaltung& buchhaltung, K
   tippen(kontoNr_, &KontenplanModell::KontoNrAendern);
   tippen(kontoName_, &KontenplanModell::KontoNameAendern);
 
-  auto* frame1 = new QGroupBox(text(743), this);
+  auto* frame1 = new QGroupBox(text(TextStufe), this);
   frame1->setObjectName("Frame1");
   auto* stufenLayout = new QGridLayout(frame1);
-  auto* label8 = new QLabel(text(749), frame1);
+  auto* label8 = new QLabel(text(TextKontogruppe), frame1);
   label8->setObjectName("Label8");
-  auto* label9 = new QLabel(text(750), frame1);
+  auto* label9 = new QLabel(text(TextDetailkonto), frame1);
   label9->setObjectName("Label9");
   stufenLayout->addWidget(label8, 0, 0, 1, 3, Qt::AlignCenter);
   stufenLayout->addWidget(label9, 0, 3, Qt::AlignCenter);
@@ -81,7 +82,7 @@ Kontenplan_Form::Kontenplan_Form(Programm& programm, Buchhaltung& buchhaltung, K
     connect(knopf, &QRadioButton::clicked, this, [this, s] { Ausfuehren([this, s] { modell_.StufeKlick(s); }); });
   }
 
-  auto* frame3 = new QGroupBox(text(744), this);
+  auto* frame3 = new QGroupBox(text(TextKontoart), this);
   frame3->setObjectName("Frame3");
   auto* artenLayout = new QGridLayout(frame3);
   int stelle = 0;
@@ -100,11 +101,11 @@ Kontenplan_Form::Kontenplan_Form(Programm& programm, Buchhaltung& buchhaltung, K
 
   auto* knoepfe = new KnopfReihe(this);
   auto* ok = knoepfe->Knopf("OK", "OK");
-  insert_ = knoepfe->Knopf("Insert_Ctrl", text(745));
-  entf_ = knoepfe->Knopf("Entf_Ctrl", text(741));
-  loesch_ = knoepfe->Knopf("Loesch_Ctrl", text(751));
-  auto* hilfe = knoepfe->Knopf("Hilfe", text(30));
-  auto* exit = knoepfe->Knopf("Exit_Ctrl", text(20));
+  insert_ = knoepfe->Knopf("Insert_Ctrl", text(TextLeerzeileEinfuegen));
+  entf_ = knoepfe->Knopf("Entf_Ctrl", text(TextLeerzeileEntfernen));
+  loesch_ = knoepfe->Knopf("Loesch_Ctrl", text(TextKontoLoeschen));
+  auto* hilfe = knoepfe->Knopf("Hilfe", text(TextHilfe));
+  auto* exit = knoepfe->Knopf("Exit_Ctrl", text(TextSchliessen));
   connect(ok, &QPushButton::clicked, this, [this] { Ausfuehren([this] { modell_.OkKlick(); }); });
   connect(insert_, &QPushButton::clicked, this, [this] { Ausfuehren([this] { modell_.InsertKlick(); }); });
   connect(entf_, &QPushButton::clicked, this, [this] { Ausfuehren([this] { modell_.EntfKlick(); }); });
@@ -141,8 +142,8 @@ Kontenplan_Form::Kontenplan_Form(Programm& programm, Buchhaltung& buchhaltung, K
           [this](const QModelIndex& index) { Ausfuehren([this, index] { modell_.GridKlick(index.row() + 1); }); });
 
   auto* felder = new QGridLayout;
-  felder->addWidget(new QLabel(text(757), this), 0, 0);
-  felder->addWidget(new QLabel(text(758), this), 0, 1);
+  felder->addWidget(new QLabel(text(TextSpalteIndex + 1), this), 0, 0);
+  felder->addWidget(new QLabel(text(TextSpalteIndex + 2), this), 0, 1);
   felder->addWidget(kontoNr_, 1, 0);
   felder->addWidget(kontoName_, 1, 1);
   felder->setColumnStretch(1, 1);

@@ -48,16 +48,16 @@ Logo::Logo(LogoModell& modell, QWidget* eltern) : QDialog(eltern), modell_(model
   for (auto* bild : {p4, p5, p6}) bild->setVisible(modell_.deutscheBilder);
   p7->setVisible(!modell_.deutscheBilder);
 
-  auto* version = new QLabel(Q(modell_.label3Text), this);
+  auto* version = new QLabel(Q(modell_.versionText), this);
   version->setObjectName("Label3");
   version->setAlignment(Qt::AlignCenter);
 
-  auto* check1 = new QCheckBox(Q(modell_.check1Text), this);
+  auto* check1 = new QCheckBox(Q(modell_.nichtMehrZeigenText), this);
   check1->setObjectName("Check1");
   auto* command1 = new QPushButton("OK", this);
   command1->setObjectName("Command1");
   command1->setDefault(true);
-  auto* command2 = new QPushButton(Q(modell_.command2Text), this);
+  auto* command2 = new QPushButton(Q(modell_.informationText), this);
   command2->setObjectName("Command2");
 
   auto* knoepfe = new QHBoxLayout;
@@ -76,8 +76,8 @@ Logo::Logo(LogoModell& modell, QWidget* eltern) : QDialog(eltern), modell_(model
   layout->addSpacing(12);
   layout->addLayout(knoepfe);
 
-  connect(check1, &QCheckBox::clicked, this, [this] { modell_.Check1(); });
-  connect(command2, &QPushButton::clicked, this, [this] { modell_.Command2(); });
+  connect(check1, &QCheckBox::clicked, this, [this] { modell_.NichtMehrZeigen(); });
+  connect(command2, &QPushButton::clicked, this, [this] { modell_.Informationen(); });
   connect(command1, &QPushButton::clicked, this, [this] {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     modell_.Ok();

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "app/MenueBaum.h"
+#include "app/Textnummern.h"
 #include "app/ui/StartOptForm.h"
 #include "frame/Fensternamen.h"
 #include "frame/ui/FensterLauf.h"
@@ -26,8 +27,6 @@
 
 namespace kalvio {
 namespace {
-
-constexpr TextId TextDruckerEinstellen = 1333;
 
 // The design in twips at 15 twips a pixel: a 795 high toolbar of 735 wide
 // buttons placed every 720, 480 wide pictures, a 300 high status line.

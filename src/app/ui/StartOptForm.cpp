@@ -13,11 +13,11 @@ StartOptForm::StartOptForm(Programm& programm, QWidget* eltern) : QDialog(eltern
   setWindowTitle(QString::fromStdString(modell_.caption));
   setModal(true);
 
-  auto* frame1 = new QGroupBox(QString::fromStdString(modell_.frame1), this);
+  auto* frame1 = new QGroupBox(QString::fromStdString(modell_.rahmenText), this);
   frame1->setObjectName("Frame1");
-  auto* option1 = new QRadioButton(QString::fromStdString(modell_.option1), frame1);
+  auto* option1 = new QRadioButton(QString::fromStdString(modell_.nichtZeigenText), frame1);
   option1->setObjectName("Option1");
-  auto* option2 = new QRadioButton(QString::fromStdString(modell_.option2), frame1);
+  auto* option2 = new QRadioButton(QString::fromStdString(modell_.zeigenText), frame1);
   option2->setObjectName("Option2");
   auto* rahmen = new QVBoxLayout(frame1);
   rahmen->addWidget(option1);
@@ -33,8 +33,8 @@ StartOptForm::StartOptForm(Programm& programm, QWidget* eltern) : QDialog(eltern
   layout->addWidget(frame1);
   layout->addLayout(knoepfe);
 
-  connect(option1, &QRadioButton::clicked, this, [this] { modell_.Option1(); });
-  connect(option2, &QRadioButton::clicked, this, [this] { modell_.Option2(); });
+  connect(option1, &QRadioButton::clicked, this, [this] { modell_.NichtZeigen(); });
+  connect(option2, &QRadioButton::clicked, this, [this] { modell_.Zeigen(); });
   connect(command1, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -9,15 +9,10 @@
 #include <QVBoxLayout>
 
 #include "frame/Programm.h"
+#include "frame/Textnummern.h"
 
 namespace kalvio {
 namespace {
-
-constexpr TextId TextHilfe = 30;
-constexpr TextId TextInhalt = 1491;
-constexpr TextId TextZurueck = 1492;
-constexpr TextId TextVorwaerts = 1493;
-constexpr TextId TextKeineSeite = 1494;
 
 QString Ordner(const QString& datei) {
   const QString stamm = QFileInfo(datei).completeBaseName().toLower();

@@ -9,18 +9,12 @@
 
 #include "frame/Fensternamen.h"
 #include "frame/Programm.h"
+#include "frame/Textnummern.h"
 #include "frame/ui/HilfeFenster.h"
 #include "frame/ui/QtText.h"
 
 namespace kalvio {
 namespace {
-
-constexpr TextId TextRechner = 836;
-// Captions of the question buttons in the display language (Qt's own are
-// English without a translation).
-constexpr TextId TextJa = 840;
-constexpr TextId TextNein = 841;
-constexpr TextId TextAbbrechen = 843;
 
 // "Text files (*.txt)|*.txt|All files|*.*" -> "Text files (*.txt);;All files (*.*)"
 QString QtFilter(const std::string& filter) {
@@ -84,7 +78,7 @@ Antwort QtOberflaeche::Melden(const Meldung& meldung) {
   }
   if (texte_) {
     const std::pair<QMessageBox::StandardButton, TextId> beschriftungen[] = {
-        {QMessageBox::Yes, TextJa}, {QMessageBox::No, TextNein}, {QMessageBox::Cancel, TextAbbrechen}};
+        {QMessageBox::Yes, TextJa}, {QMessageBox::No, TextNein}, {QMessageBox::Cancel, TextKnopfAbbrechen}};
     for (const auto& [knopf, text] : beschriftungen) {
       if (QAbstractButton* b = box.button(knopf)) b->setText(Q(texte_->LadeText(text)));
     }

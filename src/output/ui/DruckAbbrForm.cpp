@@ -15,6 +15,7 @@
 #include "frame/Fensternamen.h"
 #include "frame/ui/FensterWirt.h"
 #include "frame/ui/QtText.h"
+#include "output/Textnummern.h"
 #include "output/qt/QtDrucker.h"
 
 namespace kalvio {

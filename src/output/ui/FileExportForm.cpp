@@ -15,6 +15,7 @@
 #include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/QtText.h"
+#include "output/Textnummern.h"
 
 namespace kalvio {
 
@@ -100,9 +101,8 @@ FileExportForm::FileExportForm(Programm& programm, Buchhaltung& buchhaltung, QWi
   knoepfe->addStretch();
   ok_ = knopf("OK", "OK");
   connect(ok_, &QPushButton::clicked, this, &FileExportForm::Ok);
-  connect(knopf(Q(modell_.Text(TextExportHilfe)), "Hilfe"), &QPushButton::clicked, this, [this] { modell_.Hilfe(); });
-  connect(knopf(Q(modell_.Text(TextExportSchliessen)), "Zurueck"), &QPushButton::clicked, this,
-          &FileExportForm::reject);
+  connect(knopf(Q(modell_.Text(TextHilfe)), "Hilfe"), &QPushButton::clicked, this, [this] { modell_.Hilfe(); });
+  connect(knopf(Q(modell_.Text(TextSchliessen)), "Zurueck"), &QPushButton::clicked, this, &FileExportForm::reject);
   layout->addLayout(knoepfe);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   HilfeTastenFilter::Installieren(this, programm, HilfeKontextExport);
@@ -134,7 +134,7 @@ void FileExportForm::Anwenden() {
   benutzerSeparator_->setVisible(modell_.BenutzerSeparatorSichtbar());
   if (benutzerSeparator_->text() != Q(modell_.BenutzerSeparator()))
     benutzerSeparator_->setText(Q(modell_.BenutzerSeparator()));
-  label2_->setEnabled(modell_.Label2Aktiv());
+  label2_->setEnabled(modell_.BenutzerSeparatorAktiv());
   anfZeichBox_->setChecked(modell_.AnfZeichBox());
   (modell_.Dos() ? dos_ : ansi_)->setChecked(true);
   expToSpread_->setVisible(modell_.ExpToSpreadSichtbar());

@@ -205,7 +205,7 @@ void AutoBuDef_Form::Anwenden() {
   benutzerBasis_->setEnabled(modell_.BenutzerBasisAktiv());
   kontobezeichnung_->setText(Q(modell_.Kontobezeichnung()));
   satzbezeichnung_->setText(Q(modell_.Satzbezeichnung()));
-  label1_->setText(Q(modell_.Label1()));
+  label1_->setText(Q(modell_.ZusatzTitel()));
   label1_->setVisible(modell_.TextZusatzSichtbar());
   textZusatz_->setVisible(modell_.TextZusatzSichtbar());
 }

@@ -17,14 +17,15 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "frame/ui/Eingabefeld.h"
 #include "frame/Fensternamen.h"
+#include "frame/ui/Eingabefeld.h"
 #include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/Twips.h"
 #include "frame/ui/ZeilenModell.h"
 #include "posting/MemoModell.h"
+#include "posting/Textnummern.h"
 #include "posting/ui/Calculator.h"
 #include "posting/ui/Memo_Form.h"
 #include "posting/ui/TaxHandleForm.h"
@@ -84,7 +85,7 @@ Buchen_Form::Buchen_Form(Programm& programm, Buchhaltung& buchhaltung, BuchenHak
     l->setObjectName(name);
     return l;
   };
-  label1_ = label(modell_.label1, "Label1");
+  label1_ = label(modell_.datumsForm, "Label1");
   auto* datum = FeldBauen(BuchenFeld::Datum, "Datum", 5);
   auto* betrag = FeldBauen(BuchenFeld::Betrag, "Betrag", 14);
   auto* kto = FeldBauen(BuchenFeld::Kto, "Kto", 6);
@@ -125,7 +126,7 @@ Buchen_Form::Buchen_Form(Programm& programm, Buchhaltung& buchhaltung, BuchenHak
   eingabe->addWidget(label(t(TextBetragLabel + 1), "Label3"), 2, 2);
   eingabe->addWidget(label(t(TextBetragLabel + 2), "Label4"), 2, 3);
   eingabe->addWidget(label(t(TextBetragLabel + 3), "Label5"), 2, 4);
-  eingabe->addWidget(label(t(TextNr), "Label6"), 2, 5);
+  eingabe->addWidget(label(t(TextExportNr), "Label6"), 2, 5);
   eingabe->addWidget(datum, 3, 0);
   eingabe->addWidget(betrag, 3, 1);
   eingabe->addWidget(kto, 3, 2);
@@ -149,7 +150,7 @@ Buchen_Form::Buchen_Form(Programm& programm, Buchhaltung& buchhaltung, BuchenHak
   knoepfe->addWidget(KnopfBauen("cmdCurrency", TextFremdwaehrung, &BuchenModell::Waehrung));
   knoepfe->addWidget(KnopfBauen("StartSaBu", TextStartSaBu, &BuchenModell::StartSaBu));
   knoepfe->addWidget(KnopfBauen("EndSaBu", TextEndSaBu, &BuchenModell::EndSaBu));
-  knoepfe->addWidget(KnopfBauen("Memo", TextMemo, &BuchenModell::Memo));
+  knoepfe->addWidget(KnopfBauen("Memo", TextSpalteMemo, &BuchenModell::Memo));
   knoepfe->addWidget(KnopfBauen("StandardButton", TextStandardKnopf, nullptr));
   knoepfe->addWidget(KnopfBauen("Rechner_Button", TextRechnerKnopf, nullptr));
   knoepfe->addWidget(KnopfBauen("Kontenliste_Button", TextKontenlisteKnopf, nullptr));
@@ -158,7 +159,7 @@ Buchen_Form::Buchen_Form(Programm& programm, Buchhaltung& buchhaltung, BuchenHak
   listenKnoepfe->addWidget(KnopfBauen("Kopieren", TextKopierenKnopf, &BuchenModell::Kopieren));
   listenKnoepfe->addWidget(KnopfBauen("Löschen", TextLoeschen, &BuchenModell::Loeschen));
   listenKnoepfe->addStretch();
-  listenKnoepfe->addWidget(KnopfBauen("Help", TextHilfeButton, &BuchenModell::Hilfe));
+  listenKnoepfe->addWidget(KnopfBauen("Help", TextHilfe, &BuchenModell::Hilfe));
   connect(knoepfe_["Rechner_Button"], &QPushButton::clicked, this, [this, &programm] {
     programm.Rechnerfelder().AufruferSetzen(objectName().toStdString());
     programm.HilfeTasten(TasteF4, HilfeKontextBuchen);
@@ -282,15 +283,15 @@ void Buchen_Form::Anwenden() {
     FeldZeigen(Feld(feld), *wert);
   }
   nummer_->setText(Q(modell_.Nummer()));
-  label8_->setText(Q(modell_.label8));
-  saldoK1_->setText(Q(modell_.saldoK1));
-  label9_->setText(Q(modell_.label9));
-  saldoK2_->setText(Q(modell_.saldoK2));
+  label8_->setText(Q(modell_.kontoName));
+  saldoK1_->setText(Q(modell_.kontoSaldo));
+  label9_->setText(Q(modell_.gegenkontoName));
+  saldoK2_->setText(Q(modell_.gegenkontoSaldo));
   label10_->setVisible(modell_.SammelbetragSichtbar());
   label11_->setVisible(modell_.SammelbetragSichtbar());
-  label11_->setText(Q(modell_.label11));
-  label12_->setText(Q(modell_.Label12()));
-  lblCurrency_->setText(Q(modell_.lblCurrency));
+  label11_->setText(Q(modell_.sammelbetrag));
+  label12_->setText(Q(modell_.ModusText()));
+  lblCurrency_->setText(Q(modell_.waehrungsKuerzel));
   const bool waehrung = modell_.WaehrungSichtbar();
   for (QWidget* w :
        std::initializer_list<QWidget*>{Feld(BuchenFeld::FremdBetrag), Feld(BuchenFeld::Kurs), lblCurrency_, lbKurs_})
@@ -345,10 +346,10 @@ bool Buchen_Form::eventFilter(QObject* objekt, QEvent* ereignis) {
     anwenden_ = true;
     const BuchungsTexte& t = modell_.Felder();
     if (feld == BuchenFeld::Datum) Feld(feld)->setText(Q(t.datum));
-    label8_->setText(Q(modell_.label8));
-    saldoK1_->setText(Q(modell_.saldoK1));
-    label9_->setText(Q(modell_.label9));
-    saldoK2_->setText(Q(modell_.saldoK2));
+    label8_->setText(Q(modell_.kontoName));
+    saldoK1_->setText(Q(modell_.kontoSaldo));
+    label9_->setText(Q(modell_.gegenkontoName));
+    saldoK2_->setText(Q(modell_.gegenkontoSaldo));
     anwenden_ = false;
   } else if (ereignis->type() == QEvent::KeyPress) {
     auto* taste = static_cast<QKeyEvent*>(ereignis);
@@ -369,7 +370,7 @@ bool Buchen_Form::eventFilter(QObject* objekt, QEvent* ereignis) {
       bool gefunden = false;
       Ausfuehren([&] { gefunden = modell_.Kurztaste(static_cast<char>('A' + (k - Qt::Key_A))); });
       if (gefunden) return true;
-    } else if (feld != BuchenFeld::Keins && modell_.Label12() == modell_.Text(TextUeberschreiben) &&
+    } else if (feld != BuchenFeld::Keins && modell_.ModusText() == modell_.Text(TextUeberschreiben) &&
                !taste->text().isEmpty() && taste->text().at(0).isPrint()) {
       // Overwrite mode: the typed character replaces the one after the cursor.
       QLineEdit* f = Feld(feld);

@@ -41,7 +41,7 @@ Calculator::Calculator(Programm& programm, std::string ziel, int darstellung, QW
   modell_.Laden();
   setWindowTitle(Q(modell_.caption));
 
-  auto* label1 = new QLabel(Q(modell_.label1), this);
+  auto* label1 = new QLabel(Q(modell_.resultatText), this);
   label1->setObjectName("Label1");
   readout_ = new QLabel(this);
   readout_->setObjectName("Readout");

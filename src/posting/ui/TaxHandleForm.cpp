@@ -8,15 +8,9 @@
 
 #include "base/Texte.h"
 #include "frame/ui/QtText.h"
+#include "posting/Textnummern.h"
 
 namespace kalvio {
-namespace {
-
-inline constexpr TextId TextSteuerbuchungAnpassen = 1130;
-inline constexpr TextId TextBuchungAendern = 1131;
-inline constexpr TextId TextBuchungLoeschen = 1132;
-
-}  // namespace
 
 TaxHandleForm::TaxHandleForm(const Texte& texte, QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

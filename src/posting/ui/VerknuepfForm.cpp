@@ -12,6 +12,7 @@
 #include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/QtText.h"
+#include "frame/ui/Twips.h"
 
 namespace kalvio {
 namespace {
@@ -40,7 +41,7 @@ VerknuepfForm::VerknuepfForm(Programm& programm, Buchhaltung& buchhaltung, int v
   setModal(true);
   setWindowTitle(Q(modell_.caption));
 
-  auto* label = new QLabel(Q(modell_.label), this);
+  auto* label = new QLabel(Q(modell_.frage), this);
   label->setObjectName("Label1");
   label->setWordWrap(true);
   // Items line up number under number in a fixed-width font.
@@ -50,7 +51,7 @@ VerknuepfForm::VerknuepfForm(Programm& programm, Buchhaltung& buchhaltung, int v
     auto* l = new QListWidget(this);
     l->setObjectName(name);
     l->setFont(fest);
-    l->setFixedHeight(int(twips * faktor * logicalDpiY() / 1440));
+    l->setFixedHeight(PixelHoehe(this, int(twips * faktor)));
     l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QString(40, QChar('x'))));
     return l;
   };

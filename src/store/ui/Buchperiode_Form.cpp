@@ -15,6 +15,7 @@
 #include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/QtText.h"
+#include "frame/ui/Twips.h"
 #include "store/NamePruefen.h"
 #include "store/Sitzung.h"
 #include "store/ui/PassWEnt_Form.h"
@@ -68,25 +69,25 @@ Buchperiode_Form::Buchperiode_Form(Programm& programm, Buchhaltung& buchhaltung,
   modell_.Aktivieren();
   setWindowTitle(Q(modell_.caption));
 
-  auto* label1 = Beschriftung(modell_.label1, "Label1", this);
+  auto* label1 = Beschriftung(modell_.nameText, "Label1", this);
   buchName_ = Feld("Buch_Name", int(MaxNamenLaenge), this);
   label1->setBuddy(buchName_);
-  auto* label2 = Beschriftung(modell_.label2, "Label2", this);
-  auto* label3 = Beschriftung(modell_.label3, "Label3", this);
+  auto* label2 = Beschriftung(modell_.dosNameText, "Label2", this);
+  auto* label3 = Beschriftung(modell_.anfangText, "Label3", this);
   startDatum_ = Feld("StartDatum", int(MaxDatumLaenge), this);
-  auto* label4 = Beschriftung(modell_.label4, "Label4", this);
+  auto* label4 = Beschriftung(modell_.endeText, "Label4", this);
   endDatum_ = Feld("EndDatum", int(MaxDatumLaenge), this);
-  auto* label5 = Beschriftung(modell_.label5, "Label5", this);
+  auto* label5 = Beschriftung(modell_.kopfzeileText, "Label5", this);
   detail_ = Feld("Detail", 0, this);
-  check1_ = new QCheckBox(Q(modell_.check1Text), this);
+  check1_ = new QCheckBox(Q(modell_.strengeRegelnText), this);
   check1_->setObjectName("Check1");
-  auto* label6 = Beschriftung(modell_.label6, "Label6", this);
-  auto* label7 = Beschriftung(modell_.label7, "Label7", this);
+  auto* label6 = Beschriftung(modell_.regelnHinweis, "Label6", this);
+  auto* label7 = Beschriftung(modell_.regelnWarnung, "Label7", this);
   label7->setWordWrap(true);
   label7->setStyleSheet("color: red");
   label8_ = new QLabel(this);
   label8_->setObjectName("Label8");
-  const int seite = Label8Twips * logicalDpiX() / 1440;
+  const int seite = PixelBreite(this, Label8Twips);
   label8_->setFixedSize(seite, seite);
   label8_->installEventFilter(this);
 
@@ -146,7 +147,7 @@ Buchperiode_Form::Buchperiode_Form(Programm& programm, Buchhaltung& buchhaltung,
   });
   connect(detail_, &QLineEdit::textEdited, this, &Buchperiode_Form::DetailGeaendert);
   connect(check1_, &QCheckBox::clicked, this, [this](bool an) {
-    modell_.Check1Klick(an);
+    modell_.StrengeRegelnKlick(an);
     Anwenden();
   });
   connect(ok, &QPushButton::clicked, this, &Buchperiode_Form::Ok);
@@ -164,12 +165,12 @@ void Buchperiode_Form::Anwenden() {
   Zeigen(buchName_, modell_.BuchName());
   Zeigen(startDatum_, modell_.StartDatum());
   Zeigen(endDatum_, modell_.EndDatum());
-  check1_->setChecked(modell_.Check1());
-  check1_->setEnabled(modell_.Check1Aktiv());
+  check1_->setChecked(modell_.StrengeRegeln());
+  check1_->setEnabled(modell_.StrengeRegelnAktiv());
 }
 
 void Buchperiode_Form::DetailGeaendert(const QString& text) {
-  const int grenze = DetailBreiteTwips * logicalDpiX() / 1440;
+  const int grenze = PixelBreite(this, DetailBreiteTwips);
   if (QFontMetrics(detail_->font()).horizontalAdvance(text) > grenze) {
     const int cursor = detail_->cursorPosition();
     detail_->setText(detailVorher_);
@@ -202,7 +203,7 @@ void Buchperiode_Form::reject() {
 
 bool Buchperiode_Form::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (objekt == label8_ && ereignis->type() == QEvent::MouseButtonPress) {
-    modell_.Label8Klick();
+    modell_.StrengeRegelnAufheben();
     Anwenden();
     return true;
   }

@@ -15,14 +15,15 @@
 #include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/QtText.h"
+#include "frame/ui/Twips.h"
 
 namespace kalvio {
 namespace {
 
-// The design in twips at 15 twips a pixel: the window as high as the screen
-// less 2000, the list ending 500 above its bottom edge.
-constexpr int kFreiUeberUnten = 2000 / 15;
-constexpr int kRandUnten = 500 / 15;
+// The design in twips: the window as high as the screen less 2000, the list
+// ending 500 above its bottom edge.
+constexpr int kFreiUeberUntenTwips = 2000;
+constexpr int kRandUntenTwips = 500;
 constexpr int kBreite = 420;
 
 QPushButton* Knopf(QWidget* eltern, const char* name) {
@@ -49,7 +50,7 @@ FileForm::FileForm(Programm& programm, Sitzung& sitzung, QWidget* eltern)
   knoepfe->addStretch();
   knoepfe->addWidget(abbrechen_);
   auto* layout = new QGridLayout(this);
-  layout->setContentsMargins(12, 12, 12, kRandUnten);
+  layout->setContentsMargins(12, 12, 12, PixelHoehe(this, kRandUntenTwips));
   layout->addWidget(fileList_, 0, 0);
   layout->addLayout(knoepfe, 0, 1);
   layout->setColumnStretch(0, 1);
@@ -132,7 +133,7 @@ void FileForm::Einpassen() {
   QWidget* rahmen = Rahmen();
   QRect flaeche;
   if (const QScreen* schirm = QGuiApplication::primaryScreen()) flaeche = schirm->availableGeometry();
-  int hoehe = flaeche.height() - kFreiUeberUnten;
+  int hoehe = flaeche.height() - PixelHoehe(this, kFreiUeberUntenTwips);
   if (auto* unterfenster = qobject_cast<QMdiSubWindow*>(parentWidget()); unterfenster && unterfenster->mdiArea()) {
     flaeche = unterfenster->mdiArea()->viewport()->rect();
     hoehe = std::min(hoehe, flaeche.height());

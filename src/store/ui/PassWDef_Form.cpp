@@ -60,7 +60,7 @@ void PassWDef_Form::Abort() {
 }
 
 void PassWDef_Form::Anwenden() {
-  label1_->setText(QString::fromStdString(modell_.label1));
+  label1_->setText(QString::fromStdString(modell_.frage));
   if (modell_.FeldLeeren()) feld_->clear();
   if (modell_.Geschlossen()) {
     feld_->clear();

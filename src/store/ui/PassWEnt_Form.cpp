@@ -17,7 +17,7 @@ PassWEnt_Form::PassWEnt_Form(Programm& programm, PassWEntModell& modell, QWidget
   setObjectName("PassWEnt_Form");
   setWindowTitle(QString::fromStdString(modell_.caption));
   setModal(true);
-  auto* label1 = new QLabel(QString::fromStdString(modell_.label1), this);
+  auto* label1 = new QLabel(QString::fromStdString(modell_.frage), this);
   label1->setObjectName("Label1");
   feld_ = new QLineEdit(this);
   feld_->setObjectName("PassField");

@@ -17,6 +17,7 @@
 #include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/QtText.h"
+#include "views/Textnummern.h"
 #include "views/ui/Kontoblatt.h"
 
 namespace kalvio {
@@ -76,7 +77,7 @@ Ansch_Konto_Form::Ansch_Konto_Form(Programm& programm, Buchhaltung& buchhaltung,
   bisLabel_ = Benannt(new QLabel(this), "BisDatumLabel");
   opBox_ = Benannt(new QCheckBox(Q(m.Text(TextOffenePostenBox)), this), "OPBox");
   ok_ = Benannt(new QPushButton("OK", this), "OK");
-  auto* abort = Benannt(new QPushButton(Q(m.Text(TextAnschKontoSchliessen)), this), "Abort");
+  auto* abort = Benannt(new QPushButton(Q(m.Text(TextSchliessen)), this), "Abort");
   for (QPushButton* k : {liste, ok_, abort}) k->setAutoDefault(false);
 
   auto* layout = new QVBoxLayout(this);
@@ -119,7 +120,7 @@ Ansch_Konto_Form::Ansch_Konto_Form(Programm& programm, Buchhaltung& buchhaltung,
   connect(periode_, &QRadioButton::clicked, this, [this] { Ausfuehren([&] { modell_.PeriodeKlick(); }); });
   connect(stand_, &QRadioButton::clicked, this, [this] { Ausfuehren([&] { modell_.StandKlick(); }); });
   connect(opBox_, &QCheckBox::clicked, this, [this](bool an) { Ausfuehren([&] { modell_.OpBoxKlick(an); }); });
-  connect(check1_, &QCheckBox::clicked, this, [this](bool an) { Ausfuehren([&] { modell_.Check1Klick(an); }); });
+  connect(check1_, &QCheckBox::clicked, this, [this](bool an) { Ausfuehren([&] { modell_.BelegeKlick(an); }); });
   connect(currency_, &QCheckBox::clicked, this, [this](bool an) { Ausfuehren([&] { modell_.CurrencyKlick(an); }); });
   // A click or a key in the month list chooses the month and moves on to OK.
   connect(monatsliste_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -163,16 +164,16 @@ Ansch_Konto_Form::Ansch_Konto_Form(Programm& programm, Buchhaltung& buchhaltung,
 void Ansch_Konto_Form::Anwenden() {
   const AnschKontoModell& m = modell_;
   setWindowTitle(Q(m.caption));
-  label1_->setText(Q(m.label1));
-  label1_->setStyleSheet(m.label1Farbe == LabelFarbe::Rot    ? "color: red;"
-                         : m.label1Farbe == LabelFarbe::Blau ? "color: blue;"
-                                                             : "");
+  label1_->setText(Q(m.kontoLabel));
+  label1_->setStyleSheet(m.kontoLabelFarbe == LabelFarbe::Rot    ? "color: red;"
+                         : m.kontoLabelFarbe == LabelFarbe::Blau ? "color: blue;"
+                                                                 : "");
   TextZeigen(kontoNr_, m.KontoNr());
   kontoname_->setText(Q(m.Kontoname()));
   currency_->setVisible(m.CurrencySichtbar());
   Haken(currency_, m.Currency());
-  check1_->setVisible(m.Check1Sichtbar());
-  Haken(check1_, m.Check1());
+  check1_->setVisible(m.BelegeSichtbar());
+  Haken(check1_, m.BelegeAnzeigen());
   // An exclusive group cannot show none checked: lift it while setting.
   auto* gruppe = ganz_->group();
   gruppe->setExclusive(false);

@@ -14,14 +14,15 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "frame/ui/Eingabefeld.h"
 #include "frame/Fensternamen.h"
+#include "frame/ui/Eingabefeld.h"
 #include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/KnopfReihe.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/Twips.h"
 #include "posting/ui/Memo_Form.h"
+#include "views/Textnummern.h"
 #include "views/ui/RasterAnsicht.h"
 
 namespace kalvio {

@@ -14,8 +14,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "frame/ui/Eingabefeld.h"
 #include "frame/Fensternamen.h"
+#include "frame/ui/Eingabefeld.h"
 #include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/KnopfReihe.h"
@@ -23,6 +23,7 @@
 #include "frame/ui/Twips.h"
 #include "posting/MemoModell.h"
 #include "posting/ui/Memo_Form.h"
+#include "views/Textnummern.h"
 #include "views/ui/RasterAnsicht.h"
 
 namespace kalvio {
@@ -107,8 +108,8 @@ JournalForm::JournalForm(Programm& programm, Buchhaltung& buchhaltung, QWidget* 
   aendern_ = knopf(modell_.Text(TextJournalAendern), "Aendern");
   loeschen_ = knopf(modell_.Text(TextJournalLoeschen), "Löschen");
   drucken_ = knopf(modell_.Text(TextJournalDrucken), "DruckenButton");
-  auto* hilfe = knopf(modell_.Text(TextJournalHilfe), "Hilfe");
-  auto* zurueck = knopf(modell_.Text(TextJournalZurueck), "Zurück");
+  auto* hilfe = knopf(modell_.Text(TextHilfe), "Hilfe");
+  auto* zurueck = knopf(modell_.Text(TextSchliessen), "Zurück");
   knoepfe->addStretch();
   layout->addLayout(knoepfe);
   connect(kontenliste_, &QPushButton::clicked, this, [this] { Ausfuehren([this] { modell_.KontenlisteKlick(); }); });

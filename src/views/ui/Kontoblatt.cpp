@@ -12,6 +12,7 @@
 #include "frame/ui/QtText.h"
 #include "frame/ui/Twips.h"
 #include "posting/ui/Memo_Form.h"
+#include "views/Textnummern.h"
 #include "views/ui/RasterAnsicht.h"
 
 namespace kalvio {
@@ -43,8 +44,8 @@ Kontoblatt::Kontoblatt(Programm& programm, Buchhaltung& buchhaltung, std::string
   aktion(suchen_, TextMenueSucheImKonto, "SucheImKonto", [&m] { m.SucheImKonto(); });
   aktion(suchen_, TextMenueGesamtsuche, "SucheGesamt", [&m] { m.SucheGesamt(); });
   aktion(leiste, TextMenueDruck, "Drucken", [&m] { m.Drucken(); });
-  aktion(leiste, TextMenueHilfe, "Help", [&m] { m.Hilfe(); });
-  auto* quit = aktion(leiste, TextMenueSchliessen, "Quit", [] {});
+  aktion(leiste, TextHilfe, "Help", [&m] { m.Hilfe(); });
+  auto* quit = aktion(leiste, TextSchliessen, "Quit", [] {});
   connect(quit, &QAction::triggered, this, &Kontoblatt::reject);
 
   grid_ = new RasterAnsicht(this);

@@ -1,7 +1,8 @@
-// Numbers of the texts that the posting, memo and planning files show.
+// The text numbers of the data files: one name for each entry of the text table
+// that this layer shows; with the layers below, one name for each number.
 #pragma once
 
-#include "texts/Texttabelle.h"
+#include "frame/Textnummern.h"
 
 namespace kalvio {
 
@@ -13,8 +14,14 @@ inline constexpr TextId TextPlanungLeseFehler2 = 1274;  // ".PLA auf. Die Planun
 inline constexpr TextId TextPlanungLeseFehler3 = 1275;  // " werden auf Null gestellt."
 inline constexpr TextId TextBuchungVerwerfen1 = 1277;   // "Beim Lesen der Buchung Nr. "
 inline constexpr TextId TextBuchungVerwerfen2 = 1278;   // " ist ein Fehler aufgetreten! ..."
+inline constexpr TextId TextAltesDateiformat = 1430;
+inline constexpr TextId TextMitKalkonvUmwandeln = 1431;
+inline constexpr TextId TextBuchhaltungBelegt = 1432;
 inline constexpr TextId TextTransformiereBuchhaltung = 1436;
 inline constexpr TextId TextTransformierePlanung = 1440;
+inline constexpr TextId TextStrukturBeschaedigt = 1500;
+inline constexpr TextId TextStrukturNichtGespeichert = 1501;
+inline constexpr TextId TextStrukturNichtLesbar = 1502;
 
 // Texts of our own.
 inline constexpr TextId TextDateiNichtLesbar = 1510;            // + "path: reason"

@@ -100,7 +100,7 @@ class frmPathTest : public QObject {
   void theMainWindowOpensItModallyAtTheLastTarget() {
     Umgebung u;
     MainMenu hauptfenster(u.programm, u.sitzung);
-    FrmPathEintragen(hauptfenster, u.programm, u.sitzung);
+    FrmPathEintragen(hauptfenster, u.programm, u.sitzung.Offene());
     const QString ziel = QString::fromStdString(u.ziel.Pfad().string());
     QStringList gesehen;
     auto bedienen = [&](bool sichern) {

@@ -37,10 +37,10 @@ void SitzungAnschliessen(MainMenu& hauptfenster, Programm& programm, Sitzung& si
   mandanten.oeffnen = [&sitzung](const std::string& name) { return sitzung.Oeffnen(name, name + ".kal").Geoeffnet(); };
   MandantFormEintragen(wirt, programm, std::move(mandanten));
   PassWDefFormEintragen(wirt, programm, offene);
-  BuchperiodeFormEintragen(wirt, programm, sitzung);
+  BuchperiodeFormEintragen(wirt, programm, offene, sitzung.haken);
   KontenplanFormEintragen(wirt, programm, offene);
   KontenlisteFormEintragen(wirt, programm, offene);
-  FrmPathEintragen(wirt, programm, sitzung);
+  FrmPathEintragen(wirt, programm, offene);
   const BuchenFormSteuerung buchen = BuchenFormEintragen(wirt, programm, offene);
   hauptfenster.Modell().haken.buchenZuruecksetzen = buchen.zuruecksetzen;
   hauptfenster.Modell().haken.buchenNeuBeginnen = buchen.neuBeginnen;

@@ -16,8 +16,8 @@
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/Twips.h"
+#include "store/BuchhaltungOeffnen.h"
 #include "store/NamePruefen.h"
-#include "store/Sitzung.h"
 #include "store/ui/PassWEnt_Form.h"
 
 namespace kalvio {
@@ -210,12 +210,13 @@ bool Buchperiode_Form::eventFilter(QObject* objekt, QEvent* ereignis) {
   return QDialog::eventFilter(objekt, ereignis);
 }
 
-void BuchperiodeFormEintragen(FensterWirt& wirt, Programm& programm, Sitzung& sitzung) {
-  wirt.FensterEintragen(fensternamen::Buchperiode_Form, [&programm, &sitzung](QWidget* eltern) {
+void BuchperiodeFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& offene,
+                              const OeffnenAnschluesse& sitzungsHaken) {
+  wirt.FensterEintragen(fensternamen::Buchperiode_Form, [&programm, &offene, &sitzungsHaken](QWidget* eltern) {
     BuchperiodeHaken haken;
-    haken.periodischeBuchungen = sitzung.haken.periodischeBuchungen;
-    haken.menueAktualisieren = sitzung.haken.menueAktualisieren;
-    return new Buchperiode_Form(programm, sitzung.Offene(), std::move(haken), eltern);
+    haken.periodischeBuchungen = sitzungsHaken.periodischeBuchungen;
+    haken.menueAktualisieren = sitzungsHaken.menueAktualisieren;
+    return new Buchperiode_Form(programm, offene, std::move(haken), eltern);
   });
 }
 

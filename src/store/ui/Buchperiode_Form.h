@@ -15,7 +15,8 @@ class QLineEdit;
 namespace kalvio {
 
 class FensterWirt;
-class Sitzung;
+class Buchhaltung;
+struct OeffnenAnschluesse;
 
 class Buchperiode_Form : public QDialog {
   Q_OBJECT
@@ -47,9 +48,11 @@ class Buchperiode_Form : public QDialog {
   QString detailVorher_;
 };
 
-// Registers the window as "Buchperiode_Form" for the session's open
-// accounting (menu entries Datei_Neu, Struktur_Buchper, Uebertrag_Uebertrag
-// and the list of accountings' NeueBuch_Button).
-void BuchperiodeFormEintragen(FensterWirt& wirt, Programm& programm, Sitzung& sitzung);
+// Registers the window as "Buchperiode_Form" for the open accounting
+// `offene` (menu entries Datei_Neu, Struktur_Buchper, Uebertrag_Uebertrag
+// and the list of accountings' NeueBuch_Button). It takes the periodic
+// postings and the menu update from the session's `haken` when it opens.
+void BuchperiodeFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& offene,
+                              const OeffnenAnschluesse& haken);
 
 }  // namespace kalvio

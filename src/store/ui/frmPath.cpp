@@ -16,7 +16,6 @@
 #include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/QtText.h"
-#include "store/Sitzung.h"
 
 namespace kalvio {
 namespace {
@@ -134,10 +133,10 @@ void frmPath::showEvent(QShowEvent* ereignis) {
   Anwenden();
 }
 
-void FrmPathEintragen(FensterWirt& wirt, Programm& programm, Sitzung& sitzung) {
+void FrmPathEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& offene) {
   auto letztesZiel = std::make_shared<std::string>();
-  wirt.FensterEintragen(fensternamen::frmPath, [&programm, &sitzung, letztesZiel](QWidget* eltern) {
-    return new frmPath(programm, sitzung.Offene(), *letztesZiel, eltern);
+  wirt.FensterEintragen(fensternamen::frmPath, [&programm, &offene, letztesZiel](QWidget* eltern) {
+    return new frmPath(programm, offene, *letztesZiel, eltern);
   });
 }
 

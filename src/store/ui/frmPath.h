@@ -16,7 +16,7 @@ class QTreeView;
 namespace kalvio {
 
 class FensterWirt;
-class Sitzung;
+class Buchhaltung;
 
 class frmPath : public QDialog {
   Q_OBJECT
@@ -43,8 +43,8 @@ class frmPath : public QDialog {
 };
 
 // Registers the window as "frmPath" (menu entry Datei_Sichern, toolbar
-// button 1) for the open accounting of `sitzung`; the last target is kept
-// for the run.
-void FrmPathEintragen(FensterWirt& wirt, Programm& programm, Sitzung& sitzung);
+// button 1) for the open accounting `offene`; the last target is kept for
+// the run.
+void FrmPathEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& offene);
 
 }  // namespace kalvio

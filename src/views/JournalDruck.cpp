@@ -2,6 +2,7 @@
 
 #include "ledger/Buchhaltung.h"
 #include "output/ZeilenDruck.h"
+#include "views/BuchungsTitel.h"
 #include "views/JournalBericht.h"
 #include "views/Textnummern.h"
 
@@ -34,15 +35,7 @@ class JournalKopf {
     d_.Drucken(t(TextDruckSeite) + std::to_string(seitenNr_));
     d_.ZeilenEnde();
 
-    d_.Spalte(5);
-    d_.Drucken(t(TextSpalteDatum));
-    Trenner(d_, 13);
-    d_.Drucken(t(TextSpalteText));
-    d_.Spalte(51);
-    d_.Drucken(std::string(TrennZeichen) + " M");
-    SpaltenTitelDrucken(d_, plan_, t);
-    d_.ZeilenEnde();
-    TrennRegel(d_, plan_.trennSpalten, linkerRand_);
+    BuchungsTitelDrucken(d_, plan_, t, linkerRand_, false);
     return linkerRand_;
   }
 

@@ -4,6 +4,7 @@
 #include "ledger/Buchhaltung.h"
 #include "ledger/IndexSortieren.h"
 #include "output/ZeilenDruck.h"
+#include "views/BuchungsTitel.h"
 #include "views/KontoblattBericht.h"
 #include "views/Textnummern.h"
 
@@ -40,16 +41,7 @@ class BlattKopf {
     d_.ZeilenEnde();
     d_.ZeilenEnde();
 
-    d_.Spalte(5);
-    d_.Drucken(t(TextSpalteDatum));
-    Trenner(d_, 13);
-    d_.Drucken(t(TextSpalteText));
-    if (a_.belegeAnzeigen) d_.Drucken(t(TextDruckBelegNr));
-    d_.Spalte(51);
-    d_.Drucken(std::string(TrennZeichen) + " M");
-    SpaltenTitelDrucken(d_, plan_, t);
-    d_.ZeilenEnde();
-    TrennRegel(d_, plan_.trennSpalten, linkerRand_);
+    BuchungsTitelDrucken(d_, plan_, t, linkerRand_, a_.belegeAnzeigen);
     return linkerRand_;
   }
 

@@ -59,10 +59,20 @@ std::string GespeicherterName(std::string_view utf8) {
 
 const std::vector<Beschriftung>& MandantFormBeschriftungen() {
   static const std::vector<Beschriftung> kTexte = {
-      {"MandantForm", 863},   {"Label1", 859},         {"Label2", 860},         {"Label3", 861},
-      {"Label4", 862},        {"OeffnenButton", 865},  {"SuchenButton", 866},   {"AbbrechenButton", 20},
-      {"Hilfe", 30},          {"BuchhEntfernen", 857}, {"ZuweisenButton", 867}, {"NeuButton", 864},
-      {"AendernButton", 856}, {"LöschenButton", 858},
+      {"MandantForm", TextMandanten},
+      {"Label1", TextMandantName},
+      {"Label2", TextMandantBuchhaltung},
+      {"Label3", TextMandantAdresse},
+      {"Label4", TextMandantBemerkungen},
+      {"OeffnenButton", TextBuchhaltungOeffnen},
+      {"SuchenButton", TextMandantSuchen},
+      {"AbbrechenButton", TextSchliessen},
+      {"Hilfe", TextHilfe},
+      {"BuchhEntfernen", TextDateiEntfernen},
+      {"ZuweisenButton", TextDateienZuweisen},
+      {"NeuButton", TextNeuerMandant},
+      {"AendernButton", TextNameAendernKnopf},
+      {"LöschenButton", TextMandantLoeschen},
   };
   return kTexte;
 }

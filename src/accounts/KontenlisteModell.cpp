@@ -127,11 +127,12 @@ void KontenlisteModell::Laden() {
   bild_ = KontenlisteBild{};
   ansicht_ = KontenlisteAnsicht::Keine;
   bild_.caption = programm_.LadeText(TextKontenlisteCaption);
-  const TextId titel[] = {680, 681, 683, 685, 687};
+  const TextId titel[] = {TextMenueAktiven, TextMenuePassiven, TextMenueAufwand, TextMenueErtrag, TextMenueSchliessen};
   for (std::size_t i = 0; i < bild_.menueTitel.size(); ++i) bild_.menueTitel[i] = programm_.LadeText(titel[i]);
-  const TextId woerter[] = {682, 684, 686};
+  const TextId woerter[] = {TextWortPassiven, TextWortAufwand, TextWortErtrag};
   for (std::size_t i = 0; i < bild_.titelWoerter.size(); ++i) bild_.titelWoerter[i] = programm_.LadeText(woerter[i]);
-  const TextId eintraege[] = {691, 690, 688, 692, 694, 689};
+  const TextId eintraege[] = {TextAktivOhneDebitoren,   TextDebitorenkonten,  TextAlleAktivkonten,
+                              TextPassivOhneKreditoren, TextKreditorenkonten, TextAllePassivkonten};
   for (std::size_t i = 0; i < bild_.eintragsTexte.size(); ++i)
     bild_.eintragsTexte[i] = programm_.LadeText(eintraege[i]);
   Aktivieren();

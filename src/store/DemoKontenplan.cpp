@@ -127,7 +127,7 @@ BuchungsVorlage SteuerVorlage(int prozent, int art, TextId label, std::int32_t s
   v.vorlageText = std::to_string(prozent);
   v.vorlageText += deutsch(label);
   v.vorlageText += ' ';
-  v.vorlageText += deutsch(TextId{175});
+  v.vorlageText += deutsch(TextReferenzMuster);
   v.vorlageArt = art;
   v.vorlageKontoNr = steuerKonto;
   v.verknuepfteKonten = std::move(verknuepft);

@@ -65,7 +65,7 @@ std::string ZusatzAusMuster(const std::string& muster, int art, const Texttabell
   // Labels of the template's own kind first: "% " would match too early
   // in the labels of other kinds.
   std::vector<TextId> labels{AutomatikLabel(art)};
-  for (TextId id = 170; id <= 174; ++id)
+  for (TextId id = TextLabelVorsteuer; id <= TextLabelBenutzer; ++id)
     if (id != labels.front()) labels.push_back(id);
   std::size_t anfang = std::string::npos;
   for (TextId id : labels) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "files/KontenTabelle.h"
+#include "posting/Textnummern.h"
 
 namespace kalvio {
 namespace {
@@ -34,15 +35,15 @@ bool IstAutomatikVorlage(const BuchungsVorlage& vorlage) {
 
 TextId AutomatikLabel(int art) {
   switch (art) {
-    case VorlageVorsteuer: return 170;
+    case VorlageVorsteuer: return TextLabelVorsteuer;
     case VorlageMwSt:
-    case VorlageSaldosteuer: return 171;
+    case VorlageSaldosteuer: return TextLabelMehrwertsteuer;
     case VorlageGewSkontiNetto:
-    case VorlageGewSkontiBrutto: return 172;
+    case VorlageGewSkontiBrutto: return TextLabelGewSkonti;
     case VorlageErhSkontiNetto:
-    case VorlageErhSkontiBrutto: return 173;
+    case VorlageErhSkontiBrutto: return TextLabelErhSkonti;
     case VorlageBenutzerBrutto:
-    case VorlageBenutzerNetto: return 174;
+    case VorlageBenutzerNetto: return TextLabelBenutzer;
     default: return 0;
   }
 }

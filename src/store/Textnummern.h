@@ -8,8 +8,6 @@ namespace kalvio {
 
 inline constexpr TextId TextTagKurz = 40;
 inline constexpr TextId TextJahrKurz = 42;
-inline constexpr TextId TextLabelVorsteuer = 170;
-inline constexpr TextId TextLabelMehrwertsteuer = 171;
 inline constexpr TextId TextUebertragePlanung = 300;
 inline constexpr TextId TextUebertrageSalden = 301;
 inline constexpr TextId TextSaldovortrag = 302;

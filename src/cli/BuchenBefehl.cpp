@@ -41,10 +41,11 @@ int Buchen(Programm& programm, const Optionen& optionen) {
     fenster.Eingeben(BuchenFeld::BenutzerNrBox, beleg);
     fenster.Verbuchen();
   }
-  if (b.buchungsdatei) b.buchungsdatei->Sichern(programm.Ui(), programm.Sprache());
-  if (b.strukturGeaendert) b.StrukturSchreiben(programm);
+  // The window's posting is one synced change: it landed whole, or it was
+  // rolled back and reported.
+  const bool struktur = !b.strukturGeaendert || b.StrukturSchreiben(programm);
   for (int nr = vorher + 1; nr <= b.anzahlBuchungen; ++nr) std::cout << nr << '\n';
-  return b.anzahlBuchungen > vorher ? 0 : 1;
+  return b.anzahlBuchungen > vorher && struktur ? 0 : 1;
 }
 
 }  // namespace kalvio::cli

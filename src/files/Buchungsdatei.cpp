@@ -1,9 +1,14 @@
 #include "files/Buchungsdatei.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstring>
 
 #include "base/Meldungen.h"
 #include "files/Textnummern.h"
+#include "platform/Dateien.h"
 
 namespace kalvio {
 namespace {
@@ -21,7 +26,47 @@ BuchungsdateiBefund Umfang(std::string_view inhalt) {
   return befund;
 }
 
+// The undo file: this marker, the old length of the posting file, then one
+// entry per record saved (its number and its 82 old bytes), all little-endian.
+constexpr std::string_view UndoMarke = "KVUNDO01";
+constexpr std::size_t UndoKopfLaenge = 16;
+constexpr std::size_t UndoEintragLaenge = 4 + BuchungsSatzLaenge;
+
+void Anhaengen(std::string& ziel, std::uint64_t wert, int bytes) {
+  for (int i = 0; i < bytes; ++i) ziel.push_back(static_cast<char>((wert >> (8 * i)) & 0xFF));
+}
+
+std::uint64_t Zahl(std::string_view quelle, std::size_t stelle, int bytes) {
+  std::uint64_t wert = 0;
+  for (int i = bytes - 1; i >= 0; --i)
+    wert = (wert << 8) | static_cast<unsigned char>(quelle[stelle + static_cast<std::size_t>(i)]);
+  return wert;
+}
+
+std::string UndoEintrag(int nr, std::string_view bytes) {
+  std::string eintrag;
+  Anhaengen(eintrag, static_cast<std::uint64_t>(nr), 4);
+  eintrag.append(bytes);
+  return eintrag;
+}
+
+// Makes a created or removed name durable; a failure here loses nothing
+// that the process could still notice, so it is not reported.
+void VerzeichnisSichern(const std::filesystem::path& datei) {
+  const std::filesystem::path verzeichnis = datei.has_parent_path() ? datei.parent_path() : ".";
+  const int fd = ::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+std::uint64_t SatzStelle(int nr) { return static_cast<std::uint64_t>(nr) * BuchungsSatzLaenge; }
+
 }  // namespace
+
+std::filesystem::path Buchungsdatei::UndoPfad(const std::filesystem::path& pfad) {
+  return pfad.parent_path() / ("." + pfad.filename().string() + ".undo");
+}
 
 BuchungsdateiBefund BuchungenPruefen(std::string_view inhalt) {
   BuchungsdateiBefund befund = Umfang(inhalt);
@@ -35,6 +80,7 @@ BuchungsdateiBefund BuchungenPruefen(std::string_view inhalt) {
 
 bool Buchungsdatei::Laden(Oberflaeche& ui, const Texte& texte) {
   saetze_.clear();
+  if (!UndoAnwenden(ui, texte)) return false;
   std::string inhalt;
   if (!datei_->AllesLesen(inhalt)) {
     DateiFehlerMelden(TextDateiNichtLesbar, datei_->Fehler(), ui, texte);
@@ -65,8 +111,27 @@ bool Buchungsdatei::Laden(Oberflaeche& ui, const Texte& texte) {
 }
 
 bool Buchungsdatei::Schreiben(int nr, const BuchungsSatz& satz, Oberflaeche& ui, const Texte& texte) {
-  if (!datei_->Schreiben(static_cast<std::uint32_t>(nr), BuchungsSatzSchreiben(satz))) {
+  const std::string bytes = BuchungsSatzSchreiben(satz);
+  if (tiefe_ > 0) {
+    if (gescheitert_) return false;
+    if (!Vormerken(nr, ui, texte)) return false;
+    if (!datei_->Schreiben(static_cast<std::uint32_t>(nr), bytes)) return Gescheitert(datei_->Fehler(), ui, texte);
+    return true;
+  }
+  // A change of one record: a write that fails half-way (a full disk) is
+  // undone at once, so that no fragment of it stays in the file.
+  const auto laenge = datei_->Laenge();
+  std::string alt;
+  const bool ueberschreibt = laenge && SatzStelle(nr) <= *laenge;
+  if (!laenge || (ueberschreibt && !datei_->Lesen(static_cast<std::uint32_t>(nr), alt)) ||
+      !datei_->Schreiben(static_cast<std::uint32_t>(nr), bytes)) {
     DateiFehlerMelden(TextDateiNichtSchreibbar, datei_->Fehler(), ui, texte);
+    if (laenge) {
+      if (ueberschreibt)
+        datei_->Schreiben(static_cast<std::uint32_t>(nr), alt);
+      else
+        datei_->Kuerzen(*laenge);
+    }
     return false;
   }
   return true;
@@ -94,6 +159,165 @@ bool Buchungsdatei::Sichern(Oberflaeche& ui, const Texte& texte) {
   if (datei_->Sichern()) return true;
   DateiFehlerMelden(TextDateiNichtSchreibbar, datei_->Fehler(), ui, texte);
   return false;
+}
+
+void Buchungsdatei::KlammerOeffnen(bool ganzVormerken) {
+  if (tiefe_++ == 0) {
+    gescheitert_ = false;
+    alt_.clear();
+    vorgemerkt_.clear();
+    undo_.reset();
+  }
+  ganzVormerken_ = ganzVormerken_ || ganzVormerken;
+}
+
+bool Buchungsdatei::KlammerSchliessen(Oberflaeche& ui, const Texte& texte) {
+  if (tiefe_ == 0) return true;
+  if (--tiefe_ > 0) return !gescheitert_;
+  bool gelandet = true;
+  if (undo_) {
+    if (!gescheitert_ && !datei_->Sichern()) Gescheitert(datei_->Fehler(), ui, texte);
+    if (!gescheitert_ && !UndoEntfernen())
+      Gescheitert(UndoPfad(datei_->Pfad()).string() + ": " + std::strerror(errno), ui, texte);
+    if (gescheitert_) {
+      Zuruecknehmen();
+      gelandet = false;
+    }
+  }
+  gescheitert_ = false;
+  ganzVormerken_ = false;
+  alt_.clear();
+  vorgemerkt_.clear();
+  undo_.reset();
+  return gelandet;
+}
+
+bool Buchungsdatei::Gescheitert(const std::string& grund, Oberflaeche& ui, const Texte& texte) {
+  if (!gescheitert_) DateiFehlerMelden(TextDateiNichtSchreibbar, grund, ui, texte);
+  gescheitert_ = true;
+  return false;
+}
+
+bool Buchungsdatei::UndoAnlegen(Oberflaeche& ui, const Texte& texte) {
+  const auto laenge = datei_->Laenge();
+  if (!laenge) return Gescheitert(datei_->Fehler(), ui, texte);
+  altLaenge_ = *laenge;
+  std::string kopf(UndoMarke);
+  Anhaengen(kopf, altLaenge_, 8);
+  const std::filesystem::path& pfad = datei_->Pfad();
+  std::unique_ptr<Direktzugriff> undo;
+  std::string fehler;
+  if (pfad.empty()) {
+    undo = std::make_unique<SpeicherDatei>(std::string(), "undo");
+  } else {
+    undo = DirektOeffnen(UndoPfad(pfad), Zugriffsart::LesenSchreiben, fehler);
+    if (!undo) return Gescheitert(fehler, ui, texte);
+  }
+  if (!undo->Kuerzen(0) || !undo->Schreiben(0, kopf) || !undo->Sichern()) {
+    fehler = undo->Fehler();
+    undo.reset();
+    if (!pfad.empty()) ::unlink(UndoPfad(pfad).c_str());
+    return Gescheitert(fehler, ui, texte);
+  }
+  if (!pfad.empty()) VerzeichnisSichern(pfad);
+  undo_ = std::move(undo);
+  undoLaenge_ = kopf.size();
+  const std::size_t alteSaetze = static_cast<std::size_t>(altLaenge_ / BuchungsSatzLaenge);
+  vorgemerkt_.assign(alteSaetze, false);
+  if (!ganzVormerken_ || alteSaetze == 0) return true;
+  // Everything at once: one write and one sync instead of one per record.
+  std::string inhalt;
+  std::string eintraege;
+  if (!datei_->AllesLesen(inhalt)) return Gescheitert(datei_->Fehler(), ui, texte);
+  eintraege.reserve(alteSaetze * UndoEintragLaenge);
+  for (std::size_t i = 0; i < alteSaetze; ++i) {
+    const std::string_view satz = std::string_view(inhalt).substr(i * BuchungsSatzLaenge, BuchungsSatzLaenge);
+    eintraege += UndoEintrag(static_cast<int>(i + 1), satz);
+    alt_.emplace_back(static_cast<int>(i + 1), std::string(satz));
+    vorgemerkt_[i] = true;
+  }
+  if (!undo_->Schreiben(undoLaenge_, eintraege) || !undo_->Sichern()) return Gescheitert(undo_->Fehler(), ui, texte);
+  undoLaenge_ += eintraege.size();
+  return true;
+}
+
+bool Buchungsdatei::Vormerken(int nr, Oberflaeche& ui, const Texte& texte) {
+  if (!undo_ && !UndoAnlegen(ui, texte)) return false;
+  if (SatzStelle(nr) > altLaenge_ || vorgemerkt_[static_cast<std::size_t>(nr) - 1]) return true;
+  std::string alt;
+  if (!datei_->Lesen(static_cast<std::uint32_t>(nr), alt)) return Gescheitert(datei_->Fehler(), ui, texte);
+  const std::string eintrag = UndoEintrag(nr, alt);
+  if (!undo_->Schreiben(undoLaenge_, eintrag) || !undo_->Sichern()) return Gescheitert(undo_->Fehler(), ui, texte);
+  undoLaenge_ += eintrag.size();
+  vorgemerkt_[static_cast<std::size_t>(nr) - 1] = true;
+  alt_.emplace_back(nr, std::move(alt));
+  return true;
+}
+
+bool Buchungsdatei::Zuruecknehmen() {
+  bool ok = true;
+  for (auto it = alt_.rbegin(); it != alt_.rend(); ++it)
+    ok = datei_->Schreiben(static_cast<std::uint32_t>(it->first), it->second) && ok;
+  ok = datei_->Kuerzen(altLaenge_) && ok;
+  ok = ok && datei_->Sichern() && UndoEntfernen();
+  // Memory follows the file as it was. When the file could not be put back
+  // (the failure that started this has been reported), the undo file stays
+  // and the next loading finishes the work.
+  const std::size_t alteSaetze = static_cast<std::size_t>(altLaenge_ / BuchungsSatzLaenge);
+  if (saetze_.size() > alteSaetze) saetze_.resize(alteSaetze);
+  for (const auto& [nr, bytes] : alt_)
+    if (static_cast<std::size_t>(nr) <= saetze_.size())
+      saetze_[static_cast<std::size_t>(nr) - 1] = BuchungsSatzLesen(bytes);
+  return ok;
+}
+
+bool Buchungsdatei::UndoEntfernen() {
+  undo_.reset();
+  const std::filesystem::path& pfad = datei_->Pfad();
+  if (pfad.empty()) return true;
+  if (::unlink(UndoPfad(pfad).c_str()) != 0 && errno != ENOENT) return false;
+  VerzeichnisSichern(pfad);
+  return true;
+}
+
+bool Buchungsdatei::UndoAnwenden(Oberflaeche& ui, const Texte& texte) {
+  const std::filesystem::path& pfad = datei_->Pfad();
+  if (pfad.empty()) return true;
+  const std::filesystem::path undoPfad = UndoPfad(pfad);
+  std::error_code fehler;
+  if (!std::filesystem::is_regular_file(undoPfad, fehler)) return true;
+  const auto inhalt = DateiLesen(undoPfad);
+  const auto laenge = datei_->Laenge();
+  if (!inhalt || !laenge) {
+    DateiFehlerMelden(TextDateiNichtLesbar, inhalt ? datei_->Fehler() : undoPfad.string(), ui, texte);
+    return false;
+  }
+  // A head that did not reach the disk: the posting file was not touched.
+  if (inhalt->size() < UndoKopfLaenge && std::string_view(UndoMarke).starts_with(*inhalt)) return UndoEntfernen();
+  const std::string_view undo(*inhalt);
+  const std::uint64_t alteLaenge = undo.size() >= UndoKopfLaenge ? Zahl(undo, 8, 8) : 0;
+  bool brauchbar = undo.size() >= UndoKopfLaenge && undo.starts_with(UndoMarke) && alteLaenge <= *laenge;
+  std::vector<std::pair<int, std::string_view>> eintraege;
+  // Only whole entries count: a cut last entry was never followed by its write.
+  for (std::size_t stelle = UndoKopfLaenge; brauchbar && stelle + UndoEintragLaenge <= undo.size();
+       stelle += UndoEintragLaenge) {
+    const auto nr = Zahl(undo, stelle, 4);
+    brauchbar = nr >= 1 && nr <= alteLaenge / BuchungsSatzLaenge;
+    eintraege.emplace_back(static_cast<int>(nr), undo.substr(stelle + 4, BuchungsSatzLaenge));
+  }
+  if (!brauchbar) {
+    Melden(ui, texte, texte.LadeText(TextUndoUnbrauchbar) + undoPfad.string(), TitelWarnung, Symbol::Warnung);
+    return true;
+  }
+  bool ok = true;
+  for (auto it = eintraege.rbegin(); it != eintraege.rend(); ++it)
+    ok = ok && datei_->Schreiben(static_cast<std::uint32_t>(it->first), it->second);
+  if (!ok || !datei_->Kuerzen(alteLaenge) || !datei_->Sichern() || !UndoEntfernen()) {
+    DateiFehlerMelden(TextDateiNichtSchreibbar, datei_->Fehler(), ui, texte);
+    return false;
+  }
+  Melden(ui, texte, texte.LadeText(TextAenderungZurueckgenommen) + pfad.string(), TitelWarnung, Symbol::Warnung);
+  return true;
 }
 
 }  // namespace kalvio

@@ -1,10 +1,25 @@
 // The posting file of the open accounting: held open while the accounting is
 // open, its records mirrored in memory. Every write goes to its place in the
 // file at once and then into the mirror, so that reports read memory.
+//
+// A change of several records (a posting with its automatic posting, a
+// deletion of both, a renumbering) is made inside a bracket so that it lands
+// whole or not at all: before its first write the old length of the file,
+// and before any record of the old file is overwritten its old bytes, are
+// written and synced to the undo file beside (".NAME.TRA.undo"). Closing the
+// bracket syncs the posting file and removes the undo file; a failed write
+// or sync puts the old records back and cuts the file to its old length
+// instead. An undo file left by a killed process is applied when the file is
+// next loaded. A write outside a bracket is a change of one record: it is
+// undone in place when it fails.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/Oberflaeche.h"
@@ -56,11 +71,43 @@ class Buchungsdatei {
   // Forces the written records onto the disk; a failure is reported.
   bool Sichern(Oberflaeche& ui, const Texte& texte);
 
+  // Opens a bracket (brackets nest; the outermost one counts). With
+  // `ganzVormerken` the whole old file goes to the undo file at the first
+  // write, for changes that rewrite many records.
+  void KlammerOeffnen(bool ganzVormerken = false);
+  // Closes a bracket. The outermost one commits (sync, undo file removed)
+  // or, after a failed write inside it, rolls the file and the mirror back.
+  // False when the change did not land (the failure has been reported).
+  bool KlammerSchliessen(Oberflaeche& ui, const Texte& texte);
+  // A write inside the open bracket has failed: later writes in it are
+  // refused and the bracket rolls back when it closes.
+  bool KlammerGescheitert() const { return gescheitert_; }
+  int KlammerTiefe() const { return tiefe_; }
+
+  // The undo file of a posting file.
+  static std::filesystem::path UndoPfad(const std::filesystem::path& pfad);
+
  private:
   bool Schreiben(int nr, const BuchungsSatz& satz, Oberflaeche& ui, const Texte& texte);
+  bool Vormerken(int nr, Oberflaeche& ui, const Texte& texte);
+  bool UndoAnlegen(Oberflaeche& ui, const Texte& texte);
+  bool Zuruecknehmen();
+  bool UndoEntfernen();
+  bool UndoAnwenden(Oberflaeche& ui, const Texte& texte);
+  bool Gescheitert(const std::string& grund, Oberflaeche& ui, const Texte& texte);
 
   std::unique_ptr<Satzdatei> datei_;
   std::vector<BuchungsSatz> saetze_;
+
+  // The open bracket.
+  int tiefe_ = 0;
+  bool ganzVormerken_ = false;
+  bool gescheitert_ = false;
+  std::uint64_t altLaenge_ = 0;                   // the file's length when it opened
+  std::vector<std::pair<int, std::string>> alt_;  // old records overwritten, in order
+  std::vector<bool> vorgemerkt_;                  // per old record: saved to the undo file
+  std::unique_ptr<Direktzugriff> undo_;           // the undo file once written
+  std::uint64_t undoLaenge_ = 0;
 };
 
 }  // namespace kalvio

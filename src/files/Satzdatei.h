@@ -33,6 +33,7 @@ class Satzdatei {
   // The whole content.
   bool AllesLesen(std::string& inhalt);
   bool Sichern() { return datei_->Sichern(); }
+  bool Kuerzen(std::uint64_t laenge) { return datei_->Kuerzen(laenge); }
   // The reason of the last failure, with the file's name.
   std::string Fehler() const { return datei_->Fehler(); }
 

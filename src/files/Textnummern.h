@@ -33,5 +33,7 @@ inline constexpr TextId TextZuVieleBuchungen = 1515;            // + path
 inline constexpr TextId TextBetragAusserhalb = 1516;
 inline constexpr TextId TextMerkmaleUngueltig = 1517;
 inline constexpr TextId TextFremdbetragAusserhalb = 1518;
+inline constexpr TextId TextAenderungZurueckgenommen = 1570;  // + path
+inline constexpr TextId TextUndoUnbrauchbar = 1571;           // + path
 
 }  // namespace kalvio

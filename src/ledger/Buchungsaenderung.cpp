@@ -37,6 +37,34 @@ std::int16_t Umnummeriert(std::int16_t konto, const std::vector<int>& neuVonAlt)
 
 }  // namespace
 
+Aenderungsklammer::Aenderungsklammer(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& texte, bool ganzVormerken)
+    : buchhaltung_(buchhaltung), ui_(ui), texte_(texte), datei_(buchhaltung.buchungsdatei.get()) {
+  if (datei_ == nullptr) return;
+  aussen_ = datei_->KlammerTiefe() == 0;
+  if (aussen_) {
+    index_ = buchhaltung.buchungsIndex;
+    salden_.reserve(MaxKonten);
+    for (int k = 1; k <= MaxKonten; ++k) salden_.push_back(buchhaltung.konten[k].kontoSaldo);
+    anzahl_ = buchhaltung.anzahlBuchungen;
+  }
+  datei_->KlammerOeffnen(ganzVormerken);
+  offen_ = true;
+}
+
+bool Aenderungsklammer::Schliessen() {
+  if (!offen_) return true;
+  offen_ = false;
+  // The posting file was closed or replaced meanwhile: nothing left to close.
+  if (buchhaltung_.buchungsdatei.get() != datei_) return false;
+  if (datei_->KlammerSchliessen(ui_, texte_)) return true;
+  if (aussen_) {
+    buchhaltung_.buchungsIndex = std::move(index_);
+    for (int k = 1; k <= MaxKonten; ++k) buchhaltung_.konten[k].kontoSaldo = salden_[static_cast<std::size_t>(k) - 1];
+    buchhaltung_.anzahlBuchungen = anzahl_;
+  }
+  return false;
+}
+
 void SaldoBuchen(KontenTabelle& konten, const BuchungsZahlen& buchung, int vorzeichen) {
   const Geldbetrag betrag = vorzeichen < 0 ? -buchung.betrag : buchung.betrag;
   const int a = Mag(buchung.konto1);
@@ -104,7 +132,9 @@ bool KontenUmnummerieren(Buchhaltung& buchhaltung, const std::vector<int>& neuVo
                          const Texte& texte) {
   Buchungsdatei* datei = buchhaltung.buchungsdatei.get();
   if (datei != nullptr) {
-    std::vector<std::pair<int, BuchungsSatz>> geschrieben;  // number and the record before
+    // Half a renumbering would tie postings to the wrong accounts: one
+    // change, with the whole old file kept for the undo.
+    Aenderungsklammer klammer(buchhaltung, ui, texte, true);
     for (int nr = 1; nr <= datei->AnzahlBuchungen(); ++nr) {
       const BuchungsSatz& satz = datei->Satz(nr);
       if (satz.konto1 == 0) continue;
@@ -112,15 +142,9 @@ bool KontenUmnummerieren(Buchhaltung& buchhaltung, const std::vector<int>& neuVo
       neu.konto1 = Umnummeriert(satz.konto1, neuVonAlt);
       neu.konto2 = Umnummeriert(satz.konto2, neuVonAlt);
       if (neu.konto1 == satz.konto1 && neu.konto2 == satz.konto2) continue;
-      BuchungsSatz vorher = satz;
-      if (!datei->SatzSchreiben(nr, neu, ui, texte)) {
-        // Half a renumbering would tie postings to the wrong accounts.
-        for (auto it = geschrieben.rbegin(); it != geschrieben.rend(); ++it)
-          if (!datei->SatzSchreiben(it->first, it->second, ui, texte)) break;
-        return false;
-      }
-      geschrieben.emplace_back(nr, std::move(vorher));
+      if (!datei->SatzSchreiben(nr, neu, ui, texte)) break;
     }
+    if (!klammer.Schliessen()) return false;
   }
   for (IndexEintrag& eintrag : buchhaltung.buchungsIndex.Eintraege()) {
     eintrag.konto = Umnummeriert(eintrag.konto, neuVonAlt);

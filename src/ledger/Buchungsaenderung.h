@@ -5,16 +5,59 @@
 // file first and touches memory only when the write succeeded.
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
+#include "base/Geldbetrag.h"
 #include "base/Oberflaeche.h"
 #include "base/Texte.h"
 #include "files/BuchungsSatz.h"
+#include "ledger/BuchungsIndex.h"
 
 namespace kalvio {
 
 class Buchhaltung;
+class Buchungsdatei;
 class KontenTabelle;
+
+// Makes the changes of postings made while it lives one change that lands
+// whole or not at all (the bracket of Buchungsdatei). When the outermost
+// one closes after a failed write or sync, the file, its mirror, the index,
+// AnzahlBuchungen and the balances are as they were when it opened.
+// Brackets nest; only the outermost commits. Without a posting file it
+// does nothing.
+class Aenderungsklammer {
+ public:
+  Aenderungsklammer(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& texte, bool ganzVormerken = false);
+  ~Aenderungsklammer() { Schliessen(); }
+  Aenderungsklammer(const Aenderungsklammer&) = delete;
+  Aenderungsklammer& operator=(const Aenderungsklammer&) = delete;
+
+  // Closes it once; false when the change did not land (reported).
+  bool Schliessen();
+
+ private:
+  Buchhaltung& buchhaltung_;
+  Oberflaeche& ui_;
+  const Texte& texte_;
+  Buchungsdatei* datei_;
+  bool offen_ = false;
+  bool aussen_ = false;
+  // The outermost bracket's memory of the postings as they were.
+  BuchungsIndex index_;
+  std::vector<Geldbetrag> salden_;
+  int anzahl_ = 0;
+};
+
+// Runs `aenderung` inside an Aenderungsklammer: its result, or
+// `misslungen` when the change did not land.
+template <class Aenderung, class Ergebnis = std::invoke_result_t<Aenderung>>
+Ergebnis InEinerAenderung(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& texte, Aenderung&& aenderung,
+                          Ergebnis misslungen = {}) {
+  Aenderungsklammer klammer(buchhaltung, ui, texte);
+  Ergebnis ergebnis = aenderung();
+  return klammer.Schliessen() ? ergebnis : misslungen;
+}
 
 // Adds the posting's amount to KontoSaldo of its first account and takes it
 // off its second (`vorzeichen` -1 takes a posting off again). Account fields

@@ -102,8 +102,12 @@ bool IndexAufbauen(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& texte
 
   ui.WarteFensterZeigen(texte.LadeText(TextLadeBuchhaltung));
   ui.Fortschritt(0);
-  const bool geladen = buchhaltung.buchungsdatei->Laden(ui, texte) && Aufbauen(buchhaltung, ui, texte) &&
-                       (buchhaltung.fremdbetraegeGenullt != 0 || FremdbetraegeNullen(buchhaltung, ui, texte));
+  // The repairs of the loading are one change: the whole old file is kept
+  // for the undo at their first write.
+  Aenderungsklammer klammer(buchhaltung, ui, texte, true);
+  bool geladen = buchhaltung.buchungsdatei->Laden(ui, texte) && Aufbauen(buchhaltung, ui, texte) &&
+                 (buchhaltung.fremdbetraegeGenullt != 0 || FremdbetraegeNullen(buchhaltung, ui, texte));
+  geladen = klammer.Schliessen() && geladen;
   ui.Fortschritt(100);
   ui.WarteFensterSchliessen();
   ui.Sanduhr(false);

@@ -58,6 +58,14 @@ class PosixDatei final : public Direktzugriff {
     return static_cast<std::uint64_t>(info.st_size);
   }
 
+  bool Kuerzen(std::uint64_t laenge) override {
+    int ergebnis;
+    do {
+      ergebnis = ::ftruncate(fd_, static_cast<off_t>(laenge));
+    } while (ergebnis != 0 && errno == EINTR);
+    return ergebnis == 0 || Fehlgeschlagen(std::strerror(errno));
+  }
+
   bool Sichern() override { return ::fsync(fd_) == 0 || Fehlgeschlagen(std::strerror(errno)); }
 
   std::string Fehler() const override { return fehler_; }
@@ -100,6 +108,11 @@ bool SpeicherDatei::Lesen(std::uint64_t position, std::span<char> ziel) {
     return false;
   }
   inhalt_.copy(ziel.data(), ziel.size(), static_cast<std::size_t>(position));
+  return true;
+}
+
+bool SpeicherDatei::Kuerzen(std::uint64_t laenge) {
+  if (laenge < inhalt_.size()) inhalt_.resize(static_cast<std::size_t>(laenge));
   return true;
 }
 

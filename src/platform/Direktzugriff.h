@@ -22,6 +22,8 @@ class Direktzugriff {
   // Writes all of `daten` at `position` (the file grows when needed).
   virtual bool Schreiben(std::uint64_t position, std::span<const char> daten) = 0;
   virtual std::optional<std::uint64_t> Laenge() = 0;
+  // Cuts the file to `laenge` bytes.
+  virtual bool Kuerzen(std::uint64_t laenge) = 0;
   // Forces what was written onto the disk.
   virtual bool Sichern() = 0;
   // What went wrong last, with the file's name: "/a/b.TRA: No space left on device".
@@ -43,6 +45,7 @@ class SpeicherDatei final : public Direktzugriff {
   bool Lesen(std::uint64_t position, std::span<char> ziel) override;
   bool Schreiben(std::uint64_t position, std::span<const char> daten) override;
   std::optional<std::uint64_t> Laenge() override { return inhalt_.size(); }
+  bool Kuerzen(std::uint64_t laenge) override;
   bool Sichern() override { return true; }
   std::string Fehler() const override { return fehler_; }
 

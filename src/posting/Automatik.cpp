@@ -139,30 +139,33 @@ AutomatikErgebnis AutomatikBilden(const Buchhaltung& b, int vorlage, int basisNr
 }
 
 int AutomatikSchreiben(Buchhaltung& b, int vorlage, int basisNr, bool still, Oberflaeche& ui, const Texte& texte) {
-  if (b.anzahlBuchungen >= MaxBuchungen) {
-    if (!still) FehlerZeigen({TextKapazitaetErschoepft, 0}, ui, texte);
-    return 0;
-  }
-  const AutomatikErgebnis ergebnis = AutomatikBilden(b, vorlage, basisNr, texte);
-  if (!ergebnis.ok) {
-    if (!still) FehlerZeigen(ergebnis.fehler, ui, texte);
-    return 0;
-  }
-  // A base too small for the rate gives nothing to post.
-  if (ergebnis.buchung.werte.betrag.IstNull()) return 0;
-  const int nr = BuchungHinzufuegen(b, SatzBilden(ergebnis.buchung.werte, b.passwort), ui, texte);
-  if (nr == 0) return 0;
+  // One change: the posting and its automatic posting land together or not at all.
+  return InEinerAenderung(b, ui, texte, [&]() -> int {
+    if (b.anzahlBuchungen >= MaxBuchungen) {
+      if (!still) FehlerZeigen({TextKapazitaetErschoepft, 0}, ui, texte);
+      return 0;
+    }
+    const AutomatikErgebnis ergebnis = AutomatikBilden(b, vorlage, basisNr, texte);
+    if (!ergebnis.ok) {
+      if (!still) FehlerZeigen(ergebnis.fehler, ui, texte);
+      return 0;
+    }
+    // A base too small for the rate gives nothing to post.
+    if (ergebnis.buchung.werte.betrag.IstNull()) return 0;
+    const int nr = BuchungHinzufuegen(b, SatzBilden(ergebnis.buchung.werte, b.passwort), ui, texte);
+    if (nr == 0) return 0;
 
-  BuchungsSatz basis = Satz(b, basisNr);
-  basis.istSteuerbuchung = 0;
-  basis.steuerSatz = ergebnis.buchung.satz;
-  (ergebnis.buchung.skonto ? basis.skontoVerweis : basis.steuerVerweis) = nr;
-  if (!BuchungAendern(b, basisNr, basis, ui, texte)) {
-    // An automatic posting that its base does not know would never follow it.
-    BuchungEntfernen(b, nr, ui, texte);
-    return 0;
-  }
-  return nr;
+    BuchungsSatz basis = Satz(b, basisNr);
+    basis.istSteuerbuchung = 0;
+    basis.steuerSatz = ergebnis.buchung.satz;
+    (ergebnis.buchung.skonto ? basis.skontoVerweis : basis.steuerVerweis) = nr;
+    if (!BuchungAendern(b, basisNr, basis, ui, texte)) {
+      // An automatic posting that its base does not know would never follow it.
+      BuchungEntfernen(b, nr, ui, texte);
+      return 0;
+    }
+    return nr;
+  });
 }
 
 int VerknuepfteSteuerbuchung(const Buchhaltung& b, int basisNr) {
@@ -184,52 +187,55 @@ int BasisDerSteuerbuchung(const Buchhaltung& b, int steuerNr) {
 
 AutomatikAenderung AutomatikNachAenderung(Buchhaltung& b, int basisNr, bool geaendert, Oberflaeche& ui,
                                           const Texte& texte) {
-  if (!Lebendig(b, basisNr)) return {};
-  const BuchungsSatz basis = Satz(b, basisNr);
-  if (basis.istSteuerbuchung != 0 || basis.istSkontobuchung != 0) return {};
-  const int basisKonto = Mag(basis.konto2);
-  const std::int32_t kontoNr = KontenTabelle::IndexGueltig(basisKonto) ? b.konten[basisKonto].kontoNr : 0;
-  const int vorlage = AutomatikSuchen(b, kontoNr, true);
+  // One change: the posting and its automatic posting land together or not at all.
+  return InEinerAenderung(b, ui, texte, [&]() -> AutomatikAenderung {
+    if (!Lebendig(b, basisNr)) return {};
+    const BuchungsSatz basis = Satz(b, basisNr);
+    if (basis.istSteuerbuchung != 0 || basis.istSkontobuchung != 0) return {};
+    const int basisKonto = Mag(basis.konto2);
+    const std::int32_t kontoNr = KontenTabelle::IndexGueltig(basisKonto) ? b.konten[basisKonto].kontoNr : 0;
+    const int vorlage = AutomatikSuchen(b, kontoNr, true);
 
-  const int steuerNr = VerknuepfteSteuerbuchung(b, basisNr);
-  if (steuerNr == 0) {
-    // A stale SteuerVerweis counts as none; a discount link is a link.
-    if (basis.skontoVerweis != 0 || vorlage == 0) return {};
-    const int nr = AutomatikSchreiben(b, vorlage, basisNr, false, ui, texte);
-    return nr == 0 ? AutomatikAenderung{} : AutomatikAenderung{AutomatikFolge::Hinzugefuegt, nr};
-  }
-  if (!geaendert) return {};
+    const int steuerNr = VerknuepfteSteuerbuchung(b, basisNr);
+    if (steuerNr == 0) {
+      // A stale SteuerVerweis counts as none; a discount link is a link.
+      if (basis.skontoVerweis != 0 || vorlage == 0) return {};
+      const int nr = AutomatikSchreiben(b, vorlage, basisNr, false, ui, texte);
+      return nr == 0 ? AutomatikAenderung{} : AutomatikAenderung{AutomatikFolge::Hinzugefuegt, nr};
+    }
+    if (!geaendert) return {};
 
-  const BuchungsSatz alt = Satz(b, steuerNr);
-  const BuchungsVorlage* v = vorlage == 0 ? nullptr : &b.buchungsVorlagen[static_cast<std::size_t>(vorlage) - 1];
-  if (v != nullptr && !IstSkontoArt(v->vorlageArt)) {
-    const AutomatikErgebnis ergebnis = AutomatikBilden(b, vorlage, basisNr, texte);
-    if (!ergebnis.ok) {
-      FehlerZeigen(ergebnis.fehler, ui, texte);
+    const BuchungsSatz alt = Satz(b, steuerNr);
+    const BuchungsVorlage* v = vorlage == 0 ? nullptr : &b.buchungsVorlagen[static_cast<std::size_t>(vorlage) - 1];
+    if (v != nullptr && !IstSkontoArt(v->vorlageArt)) {
+      const AutomatikErgebnis ergebnis = AutomatikBilden(b, vorlage, basisNr, texte);
+      if (!ergebnis.ok) {
+        FehlerZeigen(ergebnis.fehler, ui, texte);
+        return {};
+      }
+      BuchungsSatz neu = SatzBilden(ergebnis.buchung.werte, b.passwort);
+      neu.kennzeichen = alt.kennzeichen;  // a memo stays with its posting
+      neu.belegnummer = alt.belegnummer;
+      if (!BuchungAendern(b, steuerNr, neu, ui, texte)) return {};
+      return {AutomatikFolge::Angepasst, steuerNr};
+    }
+
+    const auto soll = AutomatikBetrag(basis.betrag, basis.steuerSatz, b.betragsDarstellung);
+    if (!soll) {
+      FehlerZeigen({TextUnzulaessigerBetrag, 0}, ui, texte);
       return {};
     }
-    BuchungsSatz neu = SatzBilden(ergebnis.buchung.werte, b.passwort);
-    neu.kennzeichen = alt.kennzeichen;  // a memo stays with its posting
-    neu.belegnummer = alt.belegnummer;
+    if (alt.betrag == *soll && alt.datum == basis.datum && Mag(alt.konto2) == basisKonto) return {};
+    BuchungsSatz neu = alt;
+    neu.datum = basis.datum;
+    neu.betrag = *soll;
+    neu.konto1 = static_cast<std::int16_t>(Mag(alt.konto1));
+    neu.konto2 = static_cast<std::int16_t>(basisKonto);
+    neu.istSteuerbuchung = -1;
+    neu.steuerVerweis = basisNr;
     if (!BuchungAendern(b, steuerNr, neu, ui, texte)) return {};
-    return {AutomatikFolge::Angepasst, steuerNr};
-  }
-
-  const auto soll = AutomatikBetrag(basis.betrag, basis.steuerSatz, b.betragsDarstellung);
-  if (!soll) {
-    FehlerZeigen({TextUnzulaessigerBetrag, 0}, ui, texte);
-    return {};
-  }
-  if (alt.betrag == *soll && alt.datum == basis.datum && Mag(alt.konto2) == basisKonto) return {};
-  BuchungsSatz neu = alt;
-  neu.datum = basis.datum;
-  neu.betrag = *soll;
-  neu.konto1 = static_cast<std::int16_t>(Mag(alt.konto1));
-  neu.konto2 = static_cast<std::int16_t>(basisKonto);
-  neu.istSteuerbuchung = -1;
-  neu.steuerVerweis = basisNr;
-  if (!BuchungAendern(b, steuerNr, neu, ui, texte)) return {};
-  return {AutomatikFolge::Fragen, steuerNr};
+    return {AutomatikFolge::Fragen, steuerNr};
+  });
 }
 
 void AutomatikFolgeMelden(const AutomatikAenderung& aenderung, bool ausJournal, Oberflaeche& ui, const Texte& texte) {
@@ -247,27 +253,33 @@ void AutomatikFolgeMelden(const AutomatikAenderung& aenderung, bool ausJournal, 
 }
 
 bool SteuerbuchungLoesen(Buchhaltung& b, int basisNr, Oberflaeche& ui, const Texte& texte) {
-  const int steuerNr = VerknuepfteSteuerbuchung(b, basisNr);
-  if (steuerNr == 0) return false;
-  BuchungsSatz basis = Satz(b, basisNr);
-  basis.steuerVerweis = 0;
-  return BuchungAendern(b, basisNr, basis, ui, texte) && BuchungEntfernen(b, steuerNr, ui, texte);
+  // One change: the posting and its automatic posting land together or not at all.
+  return InEinerAenderung(b, ui, texte, [&]() -> bool {
+    const int steuerNr = VerknuepfteSteuerbuchung(b, basisNr);
+    if (steuerNr == 0) return false;
+    BuchungsSatz basis = Satz(b, basisNr);
+    basis.steuerVerweis = 0;
+    return BuchungAendern(b, basisNr, basis, ui, texte) && BuchungEntfernen(b, steuerNr, ui, texte);
+  });
 }
 
 AutomatikLoeschung BuchungMitAutomatikEntfernen(Buchhaltung& b, int nr, Oberflaeche& ui, const Texte& texte) {
-  if (!Lebendig(b, nr)) return {};
-  if (Satz(b, nr).istSteuerbuchung == -1) {
-    const int basisNr = BasisDerSteuerbuchung(b, nr);
-    if (basisNr != 0) {
-      BuchungsSatz basis = Satz(b, basisNr);
-      basis.steuerVerweis = 0;
-      if (!BuchungAendern(b, basisNr, basis, ui, texte)) return {};
+  // One change: the posting and its automatic posting land together or not at all.
+  return InEinerAenderung(b, ui, texte, [&]() -> AutomatikLoeschung {
+    if (!Lebendig(b, nr)) return {};
+    if (Satz(b, nr).istSteuerbuchung == -1) {
+      const int basisNr = BasisDerSteuerbuchung(b, nr);
+      if (basisNr != 0) {
+        BuchungsSatz basis = Satz(b, basisNr);
+        basis.steuerVerweis = 0;
+        if (!BuchungAendern(b, basisNr, basis, ui, texte)) return {};
+      }
+      return {BuchungEntfernen(b, nr, ui, texte), 0};
     }
-    return {BuchungEntfernen(b, nr, ui, texte), 0};
-  }
-  const int steuerNr = VerknuepfteSteuerbuchung(b, nr);
-  if (steuerNr != 0 && !BuchungEntfernen(b, steuerNr, ui, texte)) return {};
-  return {BuchungEntfernen(b, nr, ui, texte), steuerNr};
+    const int steuerNr = VerknuepfteSteuerbuchung(b, nr);
+    if (steuerNr != 0 && !BuchungEntfernen(b, steuerNr, ui, texte)) return {};
+    return {BuchungEntfernen(b, nr, ui, texte), steuerNr};
+  });
 }
 
 }  // namespace kalvio

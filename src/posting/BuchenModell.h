@@ -164,6 +164,7 @@ class BuchenModell {
   void Laden(int nr, bool kopieren);
   void ZeileZeigen(int nr);
   void FehlerFokus(const BuchungsPruefung& pruefung);
+  void VerbuchenInKlammer();
   void KontoEroeffnenFragen(int feld);
   bool AutomatikNeu(int nr, std::int32_t gegenkontoNr);
   bool AutomatikAenderung(int nr, bool geaendert);

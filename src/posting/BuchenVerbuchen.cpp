@@ -9,6 +9,7 @@
 #include "base/Meldungen.h"
 #include "files/Satzdatei.h"
 #include "frame/Fensternamen.h"
+#include "ledger/Buchungsaenderung.h"
 #include "posting/Automatik.h"
 #include "posting/AutomatikArten.h"
 #include "posting/BuchenModell.h"
@@ -24,6 +25,16 @@ inline constexpr std::int32_t MaxBelegnummer = 99999;
 }  // namespace
 
 void BuchenModell::Verbuchen() {
+  // The posting, its automatic posting and the link between them are one
+  // change. When it does not land, the window shows the file as it is.
+  Aenderungsklammer klammer(b_, programm_.Ui(), programm_.Sprache());
+  VerbuchenInKlammer();
+  if (klammer.Schliessen()) return;
+  nummer_ = std::to_string(b_.anzahlBuchungen + 1);
+  Geaendert();
+}
+
+void BuchenModell::VerbuchenInKlammer() {
   Oberflaeche& ui = programm_.Ui();
   const Texte& texte = programm_.Sprache();
   if (!aendernModus_ && !KapazitaetPruefen(b_, false, ui, texte)) {

@@ -187,6 +187,102 @@ TEST(Buchungsdatei, OpensTheFileOnDiskAndCreatesAMissingOne) {
   EXPECT_FALSE(TraOeffnen(dir.Pfad() / "", Zugriffsart::LesenSchreiben, fehler));
 }
 
+// A bracket on a file on disk; `abbrechen` leaves it as a killed process
+// would: the new records written, the undo file beside, nothing closed.
+struct AufPlatte {
+  test::TempVerzeichnis dir;
+  std::string alt = Posten(5, 100, 1, 2, "eins").Neu() + Posten(6, 200, 3, 4, "zwei").Neu();
+  test::SkriptOberflaeche ui;
+
+  AufPlatte() { dir.Schreiben("FIRMA.TRA", alt); }
+  std::unique_ptr<Buchungsdatei> Oeffnen() {
+    std::string fehler;
+    auto buchungen =
+        std::make_unique<Buchungsdatei>(TraOeffnen(dir.Pfad() / "FIRMA", Zugriffsart::LesenSchreiben, fehler));
+    EXPECT_TRUE(buchungen->Laden(ui, Texte()));
+    return buchungen;
+  }
+  void Aendern(Buchungsdatei& buchungen) {
+    buchungen.KlammerOeffnen();
+    ASSERT_TRUE(buchungen.SatzSchreiben(3, BuchungsSatzLesen(Posten(7, 300, 1, 3, "drei").Neu()), ui, Texte()));
+    ASSERT_TRUE(buchungen.SatzSchreiben(2, BuchungsSatz{}, ui, Texte()));
+    ASSERT_TRUE(buchungen.SatzSchreiben(1, BuchungsSatzLesen(Posten(5, 111, 1, 2, "eins").Neu()), ui, Texte()));
+  }
+  bool UndoDa() { return std::filesystem::exists(dir.Pfad() / ".FIRMA.TRA.undo"); }
+};
+
+TEST(Buchungsdatei, AChangeKilledHalfWayIsUndoneAtTheNextLoading) {
+  AufPlatte platte;
+  {
+    auto buchungen = platte.Oeffnen();
+    platte.Aendern(*buchungen);
+    EXPECT_TRUE(platte.UndoDa());
+    EXPECT_NE(platte.dir.Lesen("FIRMA.TRA"), platte.alt);
+  }
+  platte.ui.ErwarteMeldung("Eine unterbrochene Änderung der Buchungen wurde zurückgenommen");
+  auto buchungen = platte.Oeffnen();
+  EXPECT_EQ(platte.ui.Probleme(), "");
+  EXPECT_EQ(platte.dir.Lesen("FIRMA.TRA"), platte.alt);
+  EXPECT_EQ(buchungen->AnzahlBuchungen(), 2);
+  EXPECT_FALSE(platte.UndoDa());
+}
+
+TEST(Buchungsdatei, AClosedBracketKeepsTheChangeAndLeavesNoUndoFile) {
+  AufPlatte platte;
+  std::string neu;
+  {
+    auto buchungen = platte.Oeffnen();
+    platte.Aendern(*buchungen);
+    EXPECT_TRUE(buchungen->KlammerSchliessen(platte.ui, Texte()));
+    EXPECT_FALSE(platte.UndoDa());
+    neu = platte.dir.Lesen("FIRMA.TRA");
+  }
+  EXPECT_EQ(neu.size(), 3 * BuchungsSatzLaenge);
+  EXPECT_EQ(platte.Oeffnen()->AnzahlBuchungen(), 3);
+  EXPECT_EQ(platte.dir.Lesen("FIRMA.TRA"), neu);
+  EXPECT_EQ(platte.ui.Probleme(), "");
+}
+
+TEST(Buchungsdatei, AFailedWriteInsideABracketRollsTheWholeChangeBack) {
+  for (int fehlerBei : {1, 2}) {  // the overwrite of record 2, or of record 1
+    Datei datei(Posten(5, 100, 1, 2, "eins").Neu() + Posten(6, 200, 3, 4, "zwei").Neu());
+    test::SkriptOberflaeche ui;
+    ASSERT_TRUE(datei.buchungen->Laden(ui, Texte()));
+    const std::string vorher = datei.roh->Inhalt();
+    datei.buchungen->KlammerOeffnen();
+    ASSERT_TRUE(datei.buchungen->SatzSchreiben(3, BuchungsSatzLesen(Posten(7, 300, 1, 3, "drei").Neu()), ui, Texte()));
+    datei.roh->schreibFehlerAb = fehlerBei;
+    ui.ErwarteMeldung("No space left on device");
+    EXPECT_FALSE(datei.buchungen->SatzSchreiben(2, BuchungsSatz{}, ui, Texte()) &&
+                 datei.buchungen->SatzSchreiben(1, BuchungsSatz{}, ui, Texte()));
+    datei.roh->schreibFehlerAb = -1;  // the rollback itself can write
+    EXPECT_FALSE(datei.buchungen->KlammerSchliessen(ui, Texte()));
+    EXPECT_EQ(ui.Probleme(), "") << fehlerBei;
+    EXPECT_EQ(datei.roh->Inhalt(), vorher) << fehlerBei;
+    EXPECT_EQ(datei.buchungen->AnzahlBuchungen(), 2);
+    EXPECT_EQ(datei.buchungen->Satz(2).datum, 6);
+  }
+}
+
+TEST(Buchungsdatei, AnUndoFileThatIsCutOrForeign) {
+  {  // killed while its head was written: the posting file was never touched
+    AufPlatte platte;
+    platte.dir.Schreiben(".FIRMA.TRA.undo", "KVUND");
+    EXPECT_EQ(platte.Oeffnen()->AnzahlBuchungen(), 2);
+    EXPECT_FALSE(platte.UndoDa());
+    EXPECT_EQ(platte.ui.Probleme(), "");
+  }
+  {  // not ours, or pointing outside the file: reported, left alone, nothing applied
+    AufPlatte platte;
+    platte.dir.Schreiben(".FIRMA.TRA.undo", "KVUNDO01" + std::string("\0\x10\0\0\0\0\0\0", 8));
+    platte.ui.ErwarteMeldung("lässt sich nicht zurücknehmen");
+    EXPECT_EQ(platte.Oeffnen()->AnzahlBuchungen(), 2);
+    EXPECT_TRUE(platte.UndoDa());
+    EXPECT_EQ(platte.dir.Lesen("FIRMA.TRA"), platte.alt);
+    EXPECT_EQ(platte.ui.Probleme(), "");
+  }
+}
+
 TEST(DateiVorhanden, ExactNameWithoutWildcards) {
   test::TempVerzeichnis dir;
   dir.Schreiben("FIRMA.TRA", "");

@@ -23,6 +23,7 @@ class EinSchreibfehler final : public Direktzugriff {
     return datei_.Schreiben(position, daten);
   }
   std::optional<std::uint64_t> Laenge() override { return datei_.Laenge(); }
+  bool Kuerzen(std::uint64_t laenge) override { return datei_.Kuerzen(laenge); }
   bool Sichern() override { return true; }
   std::string Fehler() const override { return "TEST.TRA: No space left on device"; }
   const std::string& Inhalt() const { return datei_.Inhalt(); }

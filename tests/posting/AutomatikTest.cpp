@@ -219,17 +219,19 @@ TEST(AutomatikTest, TheAutomaticPostingAfterThe32700thIsRefused) {
   EXPECT_EQ(bu.ui.Probleme(), "");
 }
 
-TEST(AutomatikTest, ABaseThatCannotBeLinkedLosesItsAutomaticPostingAgain) {
+TEST(AutomatikTest, ABaseThatCannotBeLinkedTakesItsAutomaticPostingBackOut) {
   Buecher bu({Roh(100'0000, Bank, Umsatz)});
   const int v = bu.Vorlage(VorlageMwSt, "-7.7%", "4000", {8000});
-  bu.roh->schreibFehlerAb = 1;  // the automatic posting is written, the base link fails
-  bu.ui.ErwarteMeldung("No space left").ErwarteMeldung("No space left");
+  bu.roh->schreibFehlerAb = 1;  // the automatic posting is written, the base link fails, and so does the sync
+  bu.ui.ErwarteMeldung("No space left");
   EXPECT_EQ(AutomatikSchreiben(bu.b, v, 1, false, bu.ui, bu.texte), 0);
+  // The change rolled back: the file cut to its old length, memory as before.
+  EXPECT_EQ(bu.roh->Inhalt().size(), BuchungsSatzLaenge);
+  EXPECT_EQ(bu.b.anzahlBuchungen, 1);
+  EXPECT_EQ(bu.b.buchungsdatei->AnzahlBuchungen(), 1);
   EXPECT_EQ(bu.Gelesen(1).steuerVerweis, 0);
-  // Removing it failed as well: it stays, but its link is one-sided and
-  // is never followed from the base.
-  EXPECT_EQ(VerknuepfteSteuerbuchung(bu.b, 1), 0);
-  EXPECT_EQ(BasisDerSteuerbuchung(bu.b, 2), 0);
+  EXPECT_FALSE(bu.Lebt(2));
+  EXPECT_TRUE(bu.b.KontoSaldo(Kreditor).IstNull());
   EXPECT_EQ(bu.ui.Probleme(), "");
 }
 
@@ -242,6 +244,7 @@ class EinSchreibfehler final : public Direktzugriff {
     return versuche_++ != fehlerBei_ && datei_.Schreiben(position, daten);
   }
   std::optional<std::uint64_t> Laenge() override { return datei_.Laenge(); }
+  bool Kuerzen(std::uint64_t laenge) override { return datei_.Kuerzen(laenge); }
   bool Sichern() override { return true; }
   std::string Fehler() const override { return "TEST.TRA: No space left on device"; }
 
@@ -260,7 +263,7 @@ TEST(AutomatikTest, WhenOnlyTheBaseLinkFailsTheAutomaticPostingIsTakenAwayAgain)
   bu.ui.ErwarteMeldung("No space left");
   EXPECT_EQ(AutomatikSchreiben(bu.b, v, 1, false, bu.ui, bu.texte), 0);
   EXPECT_FALSE(bu.Lebt(2));
-  EXPECT_EQ(bu.Gelesen(2).datum, 0);
+  EXPECT_EQ(bu.b.buchungsdatei->AnzahlBuchungen(), 1) << "the automatic posting's record is cut off again";
   EXPECT_EQ(bu.Gelesen(1).steuerVerweis, 0);
   EXPECT_TRUE(bu.b.KontoSaldo(Kreditor).IstNull());
   EXPECT_EQ(bu.ui.Probleme(), "");

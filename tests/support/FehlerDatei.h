@@ -29,6 +29,7 @@ class FehlerDatei final : public Direktzugriff {
     return datei_.Schreiben(position, daten) || Fehlgeschlagen(datei_.Fehler());
   }
   std::optional<std::uint64_t> Laenge() override { return datei_.Laenge(); }
+  bool Kuerzen(std::uint64_t laenge) override { return datei_.Kuerzen(laenge); }
   bool Sichern() override { return schreibFehlerAb < 0 || Fehlgeschlagen("TEST.TRA: Input/output error"); }
   std::string Fehler() const override { return fehler_; }
 

@@ -13,6 +13,9 @@ Antwort Melden(Oberflaeche& ui, const Texte& texte, const std::string& text, Tex
                Knoepfe knoepfe = Knoepfe::Ok);
 
 // A refusal or error: text `id` with title 11 and the warning icon.
+// Shows `text` as the error of a failed write (Meldung::schreibFehler).
+void SchreibFehlerMelden(Oberflaeche& ui, const Texte& texte, const std::string& text);
+
 void FehlerMelden(Oberflaeche& ui, const Texte& texte, TextId id);
 
 }  // namespace kalvio

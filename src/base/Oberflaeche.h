@@ -21,6 +21,9 @@ struct Meldung {
   TextId titelId = 0;  // 10 to 13, 0 for a title of its own
   Symbol symbol = Symbol::Information;
   Knoepfe knoepfe = Knoepfe::Ok;
+  // A write failed: whatever the user goes on to do, a batch run that
+  // showed it has failed.
+  bool schreibFehler = false;
 };
 
 struct DateiDialog {

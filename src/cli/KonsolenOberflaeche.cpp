@@ -4,6 +4,7 @@ namespace kalvio::cli {
 
 Antwort KonsolenOberflaeche::Melden(const Meldung& meldung) {
   aus_ << meldung.titel << ": " << meldung.text << '\n';
+  schreibFehler_ = schreibFehler_ || meldung.schreibFehler;
   switch (meldung.knoepfe) {
     case Knoepfe::Ok: return Antwort::Ok;
     case Knoepfe::OkAbbrechen: return Antwort::Abbrechen;

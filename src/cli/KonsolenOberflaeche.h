@@ -17,6 +17,8 @@ class KonsolenOberflaeche final : public Oberflaeche {
   explicit KonsolenOberflaeche(std::ostream& fehlerAusgabe) : aus_(fehlerAusgabe) {}
 
   Antwort Melden(const Meldung& meldung) override;
+  // A failed write was reported: the command has failed, whatever it did next.
+  bool SchreibFehlerGemeldet() const { return schreibFehler_; }
   std::optional<std::string> DateiSpeichern(const DateiDialog& dialog) override {
     return speichern ? speichern(dialog) : std::nullopt;
   }
@@ -26,6 +28,7 @@ class KonsolenOberflaeche final : public Oberflaeche {
 
  private:
   std::ostream& aus_;
+  bool schreibFehler_ = false;
 };
 
 }  // namespace kalvio::cli

@@ -35,5 +35,6 @@ int main(int argc, char** argv) {
 
   const cli::Befehl befehl = cli::BefehlSuchen(optionen->befehl);
   if (!befehl) return cli::Falsch("unknown command '" + optionen->befehl + "'");
-  return befehl(programm, *optionen);
+  const int status = befehl(programm, *optionen);
+  return status == 0 && ui.SchreibFehlerGemeldet() ? 1 : status;
 }

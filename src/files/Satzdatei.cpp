@@ -1,7 +1,7 @@
 #include "files/Satzdatei.h"
 
 #include "base/Meldungen.h"
-#include "base/Textnummern.h"
+#include "files/Textnummern.h"
 #include "files/BuchungsSatz.h"
 #include "files/MemoSatz.h"
 #include "files/PlanungsSatz.h"
@@ -47,6 +47,12 @@ fs::path DatenDateiPfad(const fs::path& basis, std::string_view endung) {
   return DateiPfad(verzeichnis, basis.filename().string() + std::string(endung));
 }
 
+Dateisatz DatenDateisatz(const fs::path& basis, std::initializer_list<std::string_view> endungen) {
+  std::vector<fs::path> dateien;
+  for (const std::string_view endung : endungen) dateien.push_back(DatenDateiPfad(basis, endung));
+  return Dateisatz(DateisatzUndo(basis), std::move(dateien));
+}
+
 bool DateiVorhanden(const fs::path& pfad) {
   const auto gefunden =
       DateiFinden(pfad.has_parent_path() ? pfad.parent_path() : fs::path("."), pfad.filename().string());
@@ -71,6 +77,7 @@ std::optional<std::string> StandardErsetzer(const fs::path& pfad, std::string_vi
 }
 
 void DateiFehlerMelden(TextId id, const std::string& grund, Oberflaeche& ui, const Texte& texte) {
+  if (id == TextDateiNichtSchreibbar) return SchreibFehlerMelden(ui, texte, texte.LadeText(id) + grund);
   Melden(ui, texte, texte.LadeText(id) + grund, TitelFehler, Symbol::Warnung);
 }
 

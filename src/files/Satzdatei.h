@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "base/Oberflaeche.h"
 #include "base/Texte.h"
+#include "platform/Dateisatz.h"
 #include "platform/Direktzugriff.h"
 
 namespace kalvio {
@@ -46,6 +48,10 @@ class Satzdatei {
 // `basis` (BuchhaltungsPfad: directory and name without extension) with the
 // extension, matched on disk without regard to case like every data file.
 std::filesystem::path DatenDateiPfad(const std::filesystem::path& basis, std::string_view endung);
+
+// The set of `basis`'s files with these extensions (".kal", ".TRA", ...),
+// changed together or not at all, with the accounting's undo file.
+Dateisatz DatenDateisatz(const std::filesystem::path& basis, std::initializer_list<std::string_view> endungen);
 
 // True when a file of exactly that name (ignoring case, as the files are
 // opened) exists; "*" and "?" are plain characters, directories do not count.

@@ -31,7 +31,8 @@ void StrukturFehlerMelden(const Programm& programm, const StrukturErgebnis& erge
 }
 
 void StrukturSchreibFehlerMelden(const Programm& programm, const std::string& grund) {
-  MitGrund(programm, TextStrukturNichtGespeichert, grund);
+  SchreibFehlerMelden(programm.Ui(), programm.Sprache(),
+                      programm.LadeText(TextStrukturNichtGespeichert) + "\n" + grund);
 }
 
 }  // namespace kalvio

@@ -5,6 +5,7 @@
 #include "files/StrukturMeldungen.h"
 #include "frame/Programm.h"
 #include "platform/Dateien.h"
+#include "platform/Dateisatz.h"
 
 namespace kalvio {
 namespace fs = std::filesystem;
@@ -27,6 +28,20 @@ StrukturErgebnis Buchhaltung::KopfLesen() {
   beschaedigt_.clear();
   sperre_.Freigeben();
   if (StrukturErgebnis gesperrt = StrukturSperren(); !gesperrt.Ok()) return gesperrt;
+  // With the lock held, finish what a killed process left: a change of
+  // several files is rolled back (the structure file may be replaced by
+  // that, so the lock is taken anew), stray temporary files go.
+  bool zurueckgenommen = false;
+  if (auto fehler = DateisatzZuruecknehmen(DateisatzUndo(buchhaltungsPfad), &zurueckgenommen)) {
+    sperre_.Freigeben();
+    return {StrukturStatus::NichtLesbar, *fehler};
+  }
+  if (zurueckgenommen) {
+    aenderungZurueckgenommen = true;
+    sperre_.Freigeben();
+    if (StrukturErgebnis gesperrt = StrukturSperren(); !gesperrt.Ok()) return gesperrt;
+  }
+  VerwaisteTempDateienEntfernen(buchhaltungsPfad);
   const fs::path pfad = StrukturDateiPfad();
   auto inhalt = sperre_.Lesen();
   if (!inhalt) {

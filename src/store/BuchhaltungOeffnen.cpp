@@ -52,6 +52,9 @@ OeffnenBericht BuchhaltungOeffnen(Programm& programm, Buchhaltung& buchhaltung, 
   }
   neu.buchhaltungsPfad = programm.StartVerzeichnis() / basisName;
   StrukturErgebnis gelesen = neu.KopfLesen();
+  if (neu.aenderungZurueckgenommen)
+    Melden(ui, texte, texte.LadeText(TextBuchhaltungZurueckgenommen) + neu.buchhaltungsPfad.string(), TitelWarnung,
+           Symbol::Warnung);
   if (gelesen.Ok() && !PasswortEingeben(programm, neu, haken.passwortAbfrage))
     return misslungen(OeffnenStand::Abgebrochen);
   if (gelesen.Ok()) gelesen = neu.StrukturLesen(programm);

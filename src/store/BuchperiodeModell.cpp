@@ -214,7 +214,11 @@ void BuchperiodeModell::Anlegen(Art art, const fs::path& basis, const VollesDatu
   PeriodeSetzen(b_, start, ende, programm_.DatumsFormat());
   IndexUmbasieren(b_, start.kalenderTagMonatsanfang, programm_.Ui(), programm_.Sprache());
   b_.strukturGeaendert = true;
-  b_.StrukturSchreiben(programm_);
+  // Not written (reported): the window stays, so that OK can try again.
+  if (!b_.StrukturSchreiben(programm_)) {
+    fokus_ = BuchperiodeFeld::BuchName;
+    return;
+  }
   Schliessen();
 
   const bool frage = (a.aufrufer == AufruferMainMenu && a.neueBuchhaltung) || a.aufrufer == AufruferDateiliste;

@@ -10,8 +10,10 @@
 
 #include "base/Meldungen.h"
 #include "files/Satzdatei.h"
+#include "files/StrukturDatei.h"
 #include "ledger/Buchhaltung.h"
 #include "platform/Dateien.h"
+#include "platform/Dateisatz.h"
 #include "store/Textnummern.h"
 
 namespace kalvio {
@@ -153,25 +155,46 @@ SicherungsAusgang DatenSichern(Programm& programm, Buchhaltung& buchhaltung, std
 
   // The backup is to hold what the user sees; a failed write is told there.
   if (buchhaltung.strukturGeaendert && !buchhaltung.StrukturSchreiben(programm)) return SicherungsAusgang::Fehler;
+  // The copy is one change of the target's files: a copy interrupted
+  // half-way is taken back (by the next backup there, or when the copy is
+  // opened), never a structure file with the postings of another day. The
+  // structure file comes last.
+  constexpr std::array<std::string_view, 4> endungen{".MEM", ".PLA", ".TRA", StrukturEndung};
+  std::vector<fs::path> quellen;
+  std::vector<fs::path> ziele;
+  for (const std::string_view endung : endungen) {
+    quellen.push_back(DatenDateiPfad(buchhaltung.buchhaltungsPfad, endung));
+    ziele.push_back(DateiPfad(verzeichnis, quellen.back().filename().string()));
+  }
+  Dateisatz kopie(DateisatzUndo(verzeichnis / buchhaltung.buchhaltungsPfad.filename()), ziele);
+  if (auto fehlschlag = kopie.Beginnen()) {
+    SchreibFehlerMelden(ui, texte, texte.LadeText(TextDateiNichtSchreibbar) + *fehlschlag);
+    return SicherungsAusgang::Fehler;
+  }
   ui.Sanduhr(true);
   // The structure file stays open and locked: each copy reads through a
   // handle of its own.
   std::string fehlend;
-  for (const char* endung : {".kal", ".MEM", ".PLA", ".TRA"}) {
-    const fs::path quelle = DatenDateiPfad(buchhaltung.buchhaltungsPfad, endung);
+  for (std::size_t i = 0; i < endungen.size(); ++i) {
+    const fs::path& quelle = quellen[i];
     if (!DateiVorhanden(quelle)) {
       // An accounting may have no memos or planning values yet.
-      const std::string_view e(endung);
-      if (e == ".kal" || e == ".TRA") fehlend += (fehlend.empty() ? "" : ", ") + quelle.filename().string();
+      if (endungen[i] == StrukturEndung || endungen[i] == ".TRA")
+        fehlend += (fehlend.empty() ? "" : ", ") + quelle.filename().string();
       continue;
     }
-    const int kopierfehler =
-        DateiSichern(quelle, DateiPfad(verzeichnis, quelle.filename().string()), optionen.schreiben);
+    const int kopierfehler = DateiSichern(quelle, ziele[i], optionen.schreiben);
     if (kopierfehler != 0) {
+      kopie.Zuruecknehmen();
       ui.Sanduhr(false);
       FehlerMelden(ui, texte, SicherungsFehlerText(kopierfehler));
       return SicherungsAusgang::Fehler;
     }
+  }
+  if (auto fehlschlag = kopie.Abschliessen()) {
+    ui.Sanduhr(false);
+    SchreibFehlerMelden(ui, texte, texte.LadeText(TextDateiNichtSchreibbar) + *fehlschlag);
+    return SicherungsAusgang::Fehler;
   }
   ui.Sanduhr(false);
   if (!fehlend.empty()) {

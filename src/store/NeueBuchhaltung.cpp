@@ -3,6 +3,7 @@
 #include "base/Meldungen.h"
 #include "files/Satzdatei.h"
 #include "ledger/Buchhaltung.h"
+#include "platform/Dateisatz.h"
 #include "store/Textnummern.h"
 
 namespace kalvio {
@@ -17,6 +18,12 @@ std::vector<std::string> DatendateienVorhanden(const std::filesystem::path& basi
 }
 
 bool KeineDatendateien(const std::filesystem::path& basis, Oberflaeche& ui, const Texte& texte) {
+  // Files that an interrupted carry-forward or backup left under this name
+  // are its own: its undo file takes them away again.
+  if (auto fehler = DateisatzZuruecknehmen(DateisatzUndo(basis))) {
+    DateiFehlerMelden(TextDateiNichtSchreibbar, *fehler, ui, texte);
+    return false;
+  }
   const auto namen = DatendateienVorhanden(basis);
   if (namen.empty()) return true;
   std::string liste;

@@ -91,6 +91,7 @@ inline constexpr TextId TextNichtAmMonatsersten = 1269;
 inline constexpr TextId TextPeriodeZuLang = 1270;
 inline constexpr TextId TextJahrAusserhalb = 1503;
 inline constexpr TextId TextDatendateienVorhanden = 1504;  // + the file names
+inline constexpr TextId TextBuchhaltungZurueckgenommen = 1572;  // + path
 inline constexpr TextId TextKeinKapitalkonto = 1505;
 
 // Texts of our own: the target refused, and a file of the accounting missing.

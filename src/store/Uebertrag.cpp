@@ -12,6 +12,7 @@
 #include "ledger/IndexSortieren.h"
 #include "ledger/IndexUmbasieren.h"
 #include "platform/Dateien.h"
+#include "store/MandantDatei.h"
 #include "store/MandantNachfolger.h"
 #include "store/PeriodePruefen.h"
 #include "store/PeriodischeVorruecken.h"
@@ -45,11 +46,6 @@ bool NeueOeffnen(Programm& programm, Buchhaltung& b, const fs::path& basis) {
   return true;
 }
 
-void Entfernen(const fs::path& pfad) {
-  std::error_code fehler;
-  if (fs::is_regular_file(pfad, fehler)) fs::remove(pfad, fehler);
-}
-
 }  // namespace
 
 UebertragsStand Uebertragen(Programm& programm, Buchhaltung& b, const UebertragsAuftrag& auftrag) {
@@ -61,15 +57,20 @@ UebertragsStand Uebertragen(Programm& programm, Buchhaltung& b, const Uebertrags
   const fs::path alteBasis = b.buchhaltungsPfad;
   const AltePeriode alt{b.PeriodeHolen(), b.periodenEnde};
   const bool revision = auftrag.naechste != nullptr;
+  // The next accounting's files change together: an interrupted run leaves
+  // an undo file that puts them back (or takes a new one away again).
+  Dateisatz naechsteDateien = DatenDateisatz(auftrag.neueBasis, {".TRA", ".PLA", StrukturEndung});
+  if (auto fehler = naechsteDateien.Beginnen()) {
+    DateiFehlerMelden(TextDateiNichtSchreibbar, *fehler, ui, texte);
+    return UebertragsStand::Fehlgeschlagen;
+  }
   auto zurueck = [&] {
     IndexUmbasieren(b, vorher.periodenBasis, ui, texte);
     static_cast<StrukturInhalt&>(b) = vorher;
     b.passwort = altesPasswort;
     b.passwortTraeger = alterTraeger;
     b.buchhaltungsPfad = alteBasis;
-    if (!revision) {
-      for (const char* endung : {".TRA", ".PLA"}) Entfernen(DatenDateiPfad(auftrag.neueBasis, endung));
-    }
+    if (auto fehler = naechsteDateien.Zuruecknehmen()) DateiFehlerMelden(TextDateiNichtSchreibbar, *fehler, ui, texte);
     return UebertragsStand::Fehlgeschlagen;
   };
 
@@ -89,11 +90,20 @@ UebertragsStand Uebertragen(Programm& programm, Buchhaltung& b, const Uebertrags
   b.strukturGeaendert = true;
   if (!b.StrukturSchreiben(programm)) return zurueck();
   b.buchungsdatei.reset();
+  if (auto fehler = naechsteDateien.Abschliessen()) {
+    DateiFehlerMelden(TextDateiNichtSchreibbar, *fehler, ui, texte);
+    return zurueck();
+  }
 
   const bool offen = NeueOeffnen(programm, b, auftrag.neueBasis);
   const std::string neuerName = auftrag.neueBasis.filename().string();
-  LetzteDateiSchreiben(programm.StartVerzeichnis(), neuerName + std::string(StrukturEndung));
-  MandantNachfolger(programm.StartVerzeichnis(), alteBasis.filename().string(), neuerName);
+  // The carry-forward has landed; a failure from here on is reported, and a
+  // batch run that shows it has failed.
+  if (!LetzteDateiSchreiben(programm.StartVerzeichnis(), neuerName + std::string(StrukturEndung)))
+    DateiFehlerMelden(TextDateiNichtSchreibbar, DateiPfad(programm.StartVerzeichnis(), LetzteDateiName).string(), ui,
+                      texte);
+  if (!MandantNachfolger(programm.StartVerzeichnis(), alteBasis.filename().string(), neuerName))
+    DateiFehlerMelden(TextDateiNichtSchreibbar, MandantDatei(programm.StartVerzeichnis()).Pfad().string(), ui, texte);
   if (!offen) return UebertragsStand::NichtGeoeffnet;
   Melden(ui, texte, texte.LadeText(TextUebertragen), TitelMitteilung, Symbol::Information);
   if (auftrag.faelligeBuchen) auftrag.faelligeBuchen(b);

@@ -143,7 +143,7 @@ TEST_F(DatensicherungTest, AFailedCopyKeepsTheOlderCopyAndNamesTheCause) {
     SCOPED_TRACE(f.text);
     const test::TempVerzeichnis wohin;
     wohin.Schreiben("FIRMA.MEM", "the older memo copy");
-    // The structure file goes through; the memo file breaks off after a part was written.
+    // The memo file goes through; the planning file breaks off after a part was written.
     int aufrufe = 0;
     SicherungsOptionen optionen;
     optionen.schreiben = [&](int fd, const void* daten, std::size_t n) -> ssize_t {
@@ -158,9 +158,9 @@ TEST_F(DatensicherungTest, AFailedCopyKeepsTheOlderCopyAndNamesTheCause) {
     ui.ErwarteMeldung(f.text);
     EXPECT_EQ(Sichern(wohin.Pfad(), optionen), SicherungsAusgang::Fehler);
     EXPECT_EQ(ui.meldungen.back().titelId, TitelFehler);
-    // What was copied before stays; the older copy is whole; no half file is left.
-    EXPECT_EQ(Dateien(wohin.Pfad()), (std::vector<std::string>{"FIRMA.MEM", "FIRMA.kal"}));
-    EXPECT_EQ(wohin.Lesen("FIRMA.kal"), quelle.Lesen("FIRMA.kal"));
+    // The copy is taken back whole: the older copy as it was, no half file,
+    // no undo file left.
+    EXPECT_EQ(Dateien(wohin.Pfad()), (std::vector<std::string>{"FIRMA.MEM"}));
     EXPECT_EQ(wohin.Lesen("FIRMA.MEM"), "the older memo copy");
   }
 }

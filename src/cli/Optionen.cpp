@@ -16,7 +16,7 @@ const char* const Gebrauch =
     "  --lang de|en|fr|es|da display language (default: the settings file's, else de)\n"
     "  --date-format PATTERN short date pattern, e.g. dd.MM.yy or M/d/yy (gives order and separator)\n"
     "  --decimal CHAR        decimal separator (one character, not a digit or a sign)\n"
-    "  --thousands CHAR      thousands separator (the same, another than the decimal one)\n"
+    "  --thousands CHAR      thousands separator (one character, not the decimal one)\n"
     "  --password PW         password of a protected accounting (or set KALVIO_PASSWORD,\n"
     "                        which keeps it out of the process list)\n"
     "  --help                this text\n"

@@ -7,12 +7,12 @@
 #include "accounts/KontenplanAbschluss.h"
 #include "accounts/KontenplanRegeln.h"
 #include "accounts/Umnummerieren.h"
+#include "base/TextMangel.h"
 #include "files/Planungsdatei.h"
 #include "files/Textnummern.h"
 #include "frame/Programm.h"
 #include "ledger/Buchhaltung.h"
 #include "platform/Dateien.h"
-#include "platform/Windows1252.h"
 
 namespace kalvio {
 namespace {
@@ -26,10 +26,6 @@ std::optional<int> Zahl(std::string_view feld, int hoechstens) {
       feld.front() == '-' || feld.front() == '+')
     return std::nullopt;
   return wert;
-}
-
-bool HatSteuerzeichen(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
 std::vector<std::string_view> Felder(std::string_view zeile) {
@@ -56,7 +52,7 @@ ZeilenFormat ZeileLesen(std::string_view text, int vorige, KontenTabelle& konten
   const auto art = Zahl(felder[3], MaxKontoArt);
   if (!art) return ZeilenFormat::Art;
   std::string name(felder[4]);
-  if (HatSteuerzeichen(name) || !InCp1252Darstellbar(name)) return ZeilenFormat::Bezeichnung;
+  if (TextMangelSuchen(name) != TextMangel::Keiner) return ZeilenFormat::Bezeichnung;
   std::replace(name.begin(), name.end(), '"', '\'');
   name.erase(0, std::min(name.find_first_not_of(' '), name.size()));
 
@@ -131,7 +127,12 @@ GelesenerKontenplan KontenplanLesen(std::string_view text) {
     const int zeile = VerstossZeile(konten, verstoesse.front());
     const int nr = KontenTabelle::IndexGueltig(zeile) ? textZeile[static_cast<std::size_t>(zeile)] : 0;
     ergebnis.fehler = KontenplanFehler{nr, ZeilenFormat::Gut, verstoesse.front().regel};
+    return ergebnis;
   }
+  // A chart without one (an empty file, say) would leave nothing to post on.
+  bool buchungskonto = false;
+  for (int i = 1; i <= vorige; ++i) buchungskonto = buchungskonto || konten[i].kontoStufe == StufeDetailkonto;
+  if (!buchungskonto) ergebnis.fehler = KontenplanFehler{0, ZeilenFormat::Gut, 0, true};
   return ergebnis;
 }
 

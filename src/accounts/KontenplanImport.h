@@ -33,6 +33,7 @@ struct KontenplanFehler {
   int zeile = 0;                            // line of the text, from 1
   ZeilenFormat format = ZeilenFormat::Gut;  // Gut: a rule of a saved chart is broken
   int regel = 0;                            // that rule (1 to 7, as KontenplanPruefen)
+  bool ohneBuchungskonto = false;           // no line is a posting account (level 4); no line named
 };
 
 struct GelesenerKontenplan {
@@ -45,6 +46,7 @@ struct GelesenerKontenplan {
 // the editor does; empty text lines are skipped; lines not named stay
 // empty; AnzahlKonten is the highest line named. The table must keep every
 // rule of a saved chart; the first failing line is given with its rule.
+// A text without a posting account is refused as a whole.
 GelesenerKontenplan KontenplanLesen(std::string_view text);
 
 enum class ErsetzenErgebnis { Ersetzt, HatBuchungen, Fehlgeschlagen };

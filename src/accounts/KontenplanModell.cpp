@@ -9,6 +9,7 @@
 #include "accounts/Textnummern.h"
 #include "accounts/Umnummerieren.h"
 #include "base/Meldungen.h"
+#include "base/TextMangel.h"
 #include "files/Planungsdatei.h"
 #include "ledger/Buchhaltung.h"
 #include "ledger/BuchungsIndex.h"
@@ -214,10 +215,7 @@ std::string KontenplanModell::KontoNameAendern(const std::string& text) {
   std::replace(name.begin(), name.end(), '"', '\'');
   // The structure file holds Windows-1252 only: a character it cannot hold
   // is not taken, as one beyond the limit.
-  const bool darstellbar = InCp1252Darstellbar(name) && std::none_of(name.begin(), name.end(), [](char c) {
-                             return static_cast<unsigned char>(c) < 0x20;
-                           });
-  if (darstellbar && Utf8Laenge(name) <= MaxKontoNameZeichen) kontoName_ = name;
+  if (TextMangelSuchen(name, MaxKontoNameZeichen) == TextMangel::Keiner) kontoName_ = name;
   EntfAktualisieren();
   return kontoName_;
 }

@@ -1,6 +1,7 @@
 #include "base/Datum.h"
 
 #include <limits>
+#include <vector>
 
 #include "base/Monate.h"
 #include "base/Textnummern.h"
@@ -17,6 +18,11 @@ std::string ZweiStellen(int zahl) {
 std::size_t Position(std::string_view muster, char buchstabe) {
   const auto pos = muster.find(buchstabe);
   return pos == std::string_view::npos ? std::numeric_limits<std::size_t>::max() : pos;
+}
+
+bool NurZiffern(std::string_view text, std::size_t mindestens, std::size_t hoechstens) {
+  return text.size() >= mindestens && text.size() <= hoechstens &&
+         text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 }  // namespace
@@ -88,6 +94,32 @@ Ergebnis<TagMonat> TagMonatLesen(std::string_view text, const Datumsformat& form
   const int monat = GanzzahlLesen(tagZuerst ? hinten : vorn);
   if (const TextId fehler = MonatPruefen(monat, 1, 1, periode)) return Ergebnis<TagMonat>::Fehler(fehler);
   return DatumPruefen(tag, monat, periode);
+}
+
+Ergebnis<TagMonat> TagMonatMitJahrLesen(std::string_view text, const Datumsformat& format, const Periode& periode) {
+  const std::string& s = format.trenner;
+  if (s.empty() || text.find(s) == std::string_view::npos) return Ergebnis<TagMonat>::Fehler(TextFalscherSeparator);
+  std::vector<std::string_view> teile;
+  for (std::size_t von = 0;;) {
+    const auto bis = text.find(s, von);
+    teile.push_back(text.substr(von, bis - von));
+    if (bis == std::string_view::npos) break;
+    von = bis + s.size();
+  }
+  const bool mitJahr = teile.size() == 3;
+  const bool jahrVorn = mitJahr && format.reihenfolge == "YMD";
+  const std::string_view jahr = !mitJahr ? std::string_view() : jahrVorn ? teile[0] : teile[2];
+  const std::string_view erster = teile[jahrVorn ? 1 : 0];
+  const std::string_view zweiter = teile[jahrVorn ? 2 : 1];
+  if (teile.size() > 3 || !NurZiffern(erster, 1, 2) || !NurZiffern(zweiter, 1, 2) ||
+      (mitJahr && !NurZiffern(jahr, 2, 2) && !NurZiffern(jahr, 4, 4)))
+    return Ergebnis<TagMonat>::Fehler(TextFalschesDatumsformat);
+  const auto datum = TagMonatLesen(std::string(erster) + s + std::string(zweiter), format, periode);
+  if (!datum || !mitJahr) return datum;
+  const std::string_view periodenJahr = datum->monat < periode.startMonat ? periode.endJahr : periode.startJahr;
+  const int gegeben = jahr.size() == 2 ? VollesJahr(jahr) : GanzzahlLesen(jahr);
+  if (gegeben != VollesJahr(periodenJahr)) return Ergebnis<TagMonat>::Fehler(TextAusserhalbPeriode);
+  return datum;
 }
 
 Ergebnis<VollesDatum> DatumLesen(std::string_view text, const Datumsformat& format, const Periode& periode) {

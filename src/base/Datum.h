@@ -52,6 +52,14 @@ Ergebnis<TagMonat> DatumPruefen(int tag, int monat, const Periode& periode, std:
 // Errors: 1254, 1260, 1261, 1280, 1255.
 Ergebnis<TagMonat> TagMonatLesen(std::string_view text, const Datumsformat& format, const Periode& periode);
 
+// Reads a date given from outside the windows (a command line, a file) for a
+// field that takes day and month: each part digits only, day and month one
+// or two of them. A year may stand where a full date has it, two digits (by
+// the pivot) or four, and must be the period's year of that month.
+// Errors: 1254, 1271 (parts that are not so), 1261 (another year) and those
+// of TagMonatLesen.
+Ergebnis<TagMonat> TagMonatMitJahrLesen(std::string_view text, const Datumsformat& format, const Periode& periode);
+
 struct VollesDatum {
   int tag = 0;
   int monat = 0;

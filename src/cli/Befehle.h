@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "cli/Optionen.h"
 #include "frame/Programm.h"
@@ -15,6 +16,12 @@ inline constexpr int FalscherAufruf = 2;
 
 // Writes the error and the hint to --help to stderr; returns FalscherAufruf.
 int Falsch(const std::string& text);
+
+// A text argument that is stored: true when a window's field would have
+// taken it as it stands (TextMangelSuchen), else the reason on stderr,
+// naming the command and the argument, and false.
+bool TextAnnehmen(std::string_view befehl, std::string_view argument, std::string_view text,
+                  std::size_t hoechstens = std::string_view::npos);
 
 // The base name of an accounting: "NAME" or "NAME.kal" in the start directory.
 std::filesystem::path Basis(const Optionen& optionen, std::string name);

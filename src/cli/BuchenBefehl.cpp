@@ -1,8 +1,13 @@
+#include <algorithm>
 #include <iostream>
 
+#include "base/Meldungen.h"
+#include "base/Textnummern.h"
 #include "cli/Befehle.h"
 #include "cli/BuchhaltungLaden.h"
 #include "cli/Optionen.h"
+#include "files/BuchungsSatz.h"
+#include "files/Textnummern.h"
 #include "posting/BuchenModell.h"
 
 namespace kalvio::cli {
@@ -29,14 +34,29 @@ int Buchen(Programm& programm, const Optionen& optionen) {
   Buchhaltung b;
   if (!BuchhaltungLaden(programm, optionen, felder[0], b)) return FalscherAufruf;
 
+  // What the window's fields would not take as typed (their keystroke
+  // filters drop or cut it) is refused with the message of the field's
+  // check, not trimmed into another posting. A date may carry the year.
+  auto abgelehnt = [&](TextId text) {
+    FehlerMelden(programm.Ui(), programm.Sprache(), text);
+    return 1;
+  };
+  std::string datumText = felder[1];
+  if (programm.DatumTrenner().size() == 1)  // the field takes a comma for it, the keypad's key
+    std::replace(datumText.begin(), datumText.end(), ',', programm.DatumTrenner().front());
+  const auto datum = TagMonatMitJahrLesen(datumText, programm.DatumsFormat(), b.PeriodeHolen());
+  if (!datum) return abgelehnt(datum.FehlerText());
+
   const int vorher = b.anzahlBuchungen;
   {
     BuchenModell fenster(programm, b);
     fenster.Aktivieren();
-    fenster.Eingeben(BuchenFeld::Datum, felder[1]);
-    fenster.Eingeben(BuchenFeld::Betrag, felder[2]);
-    fenster.Eingeben(BuchenFeld::Kto, felder[3]);
-    fenster.Eingeben(BuchenFeld::Gkto, felder[4]);
+    fenster.Eingeben(BuchenFeld::Datum, TagMonatText(datum->tag, datum->monat, programm.DatumsFormat()));
+    if (fenster.Eingeben(BuchenFeld::Betrag, felder[2]) != felder[2]) return abgelehnt(TextUnzulaessigerBetrag);
+    if (fenster.Eingeben(BuchenFeld::Kto, felder[3]) != felder[3] ||
+        fenster.Eingeben(BuchenFeld::Gkto, felder[4]) != felder[4])
+      return abgelehnt(TextKontonummerAusserhalb);
+    if (!TextAnnehmen("post", "TEXT", felder[5], BuchungsTextBreite)) return 1;
     fenster.Eingeben(BuchenFeld::Buchungstext, felder[5]);
     fenster.Eingeben(BuchenFeld::BenutzerNrBox, beleg);
     fenster.Verbuchen();

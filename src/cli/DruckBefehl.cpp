@@ -10,8 +10,12 @@
 #include "views/AnschKontoModell.h"
 #include "views/JournalModell.h"
 #ifdef KALVIO_QTDRUCK
+#include <unistd.h>
+
 #include "frame/Fensternamen.h"
+#include "output/ExportDatei.h"
 #include "output/qt/PdfDruck.h"
+#include "platform/Dateien.h"
 #endif
 
 namespace kalvio::cli {
@@ -29,6 +33,31 @@ std::string PdfWert(const std::vector<std::pair<std::string, std::string> >& wei
     if (name == "--pdf") return wert;
   return {};
 }
+
+// The printer writes into a file of its own in the temporary directory;
+// the PDF takes its name only when complete, written as an export file is.
+// So a failed printout leaves no file, and an older file of the name as it was.
+class Zwischendatei {
+ public:
+  Zwischendatei() {
+    std::string name = (TempVerzeichnis() / "kalvio-druck-XXXXXX").string();
+    const int deskriptor = ::mkstemp(name.data());
+    if (deskriptor < 0) return;
+    ::close(deskriptor);
+    pfad_ = name;
+  }
+  ~Zwischendatei() {
+    std::error_code fehler;
+    if (!pfad_.empty()) std::filesystem::remove(pfad_, fehler);
+  }
+  Zwischendatei(const Zwischendatei&) = delete;
+  Zwischendatei& operator=(const Zwischendatei&) = delete;
+  // Empty when no file could be made.
+  const std::filesystem::path& Pfad() const { return pfad_; }
+
+ private:
+  std::filesystem::path pfad_;
+};
 
 }  // namespace
 
@@ -70,13 +99,18 @@ int Drucken(Programm& programm, const Optionen& optionen) {
   const std::string& name = bericht == "journal" ? journal.felder[0] : blatt.felder[0];
   if (!BuchhaltungLaden(programm, optionen, name, b)) return FalscherAufruf;
 
+  const Zwischendatei zwischen;
+  if (zwischen.Pfad().empty()) {
+    std::cerr << "kalvio-cli: no temporary file for the printout in " << TempVerzeichnis().string() << '\n';
+    return 1;
+  }
   const std::shared_ptr<void> anwendung = DruckAnwendungStarten();
   std::optional<DruckErgebnis> ergebnis;
   // The print window of this program: the job runs on a PDF printer.
   programm.Fenster().Eintragen(fensternamen::DruckAbbrForm, {[&](const FensterAufruf&) {
                                                                DruckHaken haken;
                                                                haken.druckerOeffnen = [&] {
-                                                                 return PdfDruckerOeffnen(pdf);
+                                                                 return PdfDruckerOeffnen(zwischen.Pfad(), pdf);
                                                                };
                                                                DruckAbbrModell job(programm, b, haken);
                                                                job.Laden();
@@ -105,10 +139,10 @@ int Drucken(Programm& programm, const Optionen& optionen) {
     fenster.Laden();
     JournalWaehlen(fenster, journal);
   }
-  if (!ergebnis) return 1;
-  if (*ergebnis != DruckErgebnis::Gedruckt) {
-    std::error_code fehler;
-    std::filesystem::remove(pdf, fehler);
+  if (!ergebnis || *ergebnis != DruckErgebnis::Gedruckt) return 1;
+  const auto inhalt = DateiLesen(zwischen.Pfad());
+  if (!inhalt || !ExportDateiSchreiben(pdf, *inhalt)) {
+    std::cerr << "kalvio-cli: " << pdf << ": cannot be written\n";
     return 1;
   }
   std::cout << pdf << "\n";

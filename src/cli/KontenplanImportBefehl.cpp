@@ -46,6 +46,10 @@ int KontenplanImport(Programm& programm, const Optionen& optionen) {
     return FalscherAufruf;
   }
   const GelesenerKontenplan gelesen = KontenplanLesen(*text);
+  if (gelesen.fehler && gelesen.fehler->ohneBuchungskonto) {
+    std::cerr << "kalvio-cli: " << datei << ": no posting account (a line of level 4): nothing to post on\n";
+    return Abgelehnt;
+  }
   if (gelesen.fehler) {
     std::cerr << "kalvio-cli: " << datei << ": line " << gelesen.fehler->zeile << ": " << Grund(*gelesen.fehler)
               << '\n';

@@ -37,6 +37,7 @@ int Neu(Programm& programm, const Optionen& optionen) {
     FehlerMelden(ui, programm.Sprache(), TextFalschesDatumsformat);
     return 1;
   }
+  if (!TextAnnehmen("new", "--header", kopfzeile)) return 1;
 
   Buchhaltung b;
   programm.ausgabe.neueBuchhaltung = true;

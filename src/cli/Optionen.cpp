@@ -1,7 +1,9 @@
 #include "cli/Optionen.h"
 
 #include <cstdlib>
+#include <string_view>
 
+#include "platform/Windows1252.h"
 #include "texts/Texttabelle.h"
 
 namespace kalvio::cli {
@@ -13,8 +15,8 @@ const char* const Gebrauch =
     "  --dir DIR             start directory holding the data files (default: current)\n"
     "  --lang de|en|fr|es|da display language (default: the settings file's, else de)\n"
     "  --date-format PATTERN short date pattern, e.g. dd.MM.yy or M/d/yy (gives order and separator)\n"
-    "  --decimal CHAR        decimal separator\n"
-    "  --thousands CHAR      thousands separator\n"
+    "  --decimal CHAR        decimal separator (one character, not a digit or a sign)\n"
+    "  --thousands CHAR      thousands separator (one character, not the decimal one)\n"
     "  --password PW         password of a protected accounting (or set KALVIO_PASSWORD,\n"
     "                        which keeps it out of the process list)\n"
     "  --help                this text\n"
@@ -45,7 +47,9 @@ const char* const Gebrauch =
     "  backup NAME DIR       copies the four files of NAME into DIR\n"
     "  post NAME DATE AMOUNT ACCOUNT CONTRA TEXT [--voucher N]\n"
     "                        enters one posting as the posting window does (same checks, the\n"
-    "                        automatic tax or discount posting); prints the numbers written\n"
+    "                        automatic tax or discount posting); prints the numbers written.\n"
+    "                        DATE is day and month (a year only when it is the period's); what\n"
+    "                        a field of the window would not take as it stands is refused\n"
     "  sheet NAME ACCOUNT [--month M | --from DATE --to DATE [--open-items] | --balance]\n"
     "        [--vouchers] [--foreign]\n"
     "                        the account sheet as its window shows it: a header line, then one\n"
@@ -110,8 +114,9 @@ std::optional<Optionen> OptionenLesen(const std::vector<std::string>& argumente,
     } else if (arg == "--decimal" || arg == "--thousands") {
       auto v = wert(arg);
       if (!v) return std::nullopt;
-      if (v->empty()) {
-        fehler = "option " + arg + " needs a character";
+      // One character that cannot be part of a number itself.
+      if (Utf8Laenge(*v) != 1 || std::string_view("0123456789+-").find(v->front()) != std::string_view::npos) {
+        fehler = "option " + arg + " takes one character, neither a digit nor a sign";
         return std::nullopt;
       }
       (arg == "--decimal" ? optionen.dezimal : optionen.tausender) = *v;
@@ -132,7 +137,7 @@ std::optional<Optionen> OptionenLesen(const std::vector<std::string>& argumente,
   return optionen;
 }
 
-RegionaleEinstellungen RegionFuer(const Optionen& optionen) {
+std::optional<RegionaleEinstellungen> RegionFuer(const Optionen& optionen, std::string& fehler) {
   RegionaleEinstellungen region = SystemRegion();
   if (optionen.datumsFormat) {
     region.kurzDatumFormat = *optionen.datumsFormat;
@@ -140,6 +145,10 @@ RegionaleEinstellungen RegionFuer(const Optionen& optionen) {
   }
   if (optionen.dezimal) region.dezimalTrenner = *optionen.dezimal;
   if (optionen.tausender) region.tausenderTrenner = *optionen.tausender;
+  if (region.dezimalTrenner == region.tausenderTrenner) {
+    fehler = "the decimal separator '" + region.dezimalTrenner + "' is the thousands separator too";
+    return std::nullopt;
+  }
   return region;
 }
 

@@ -25,8 +25,9 @@ struct Optionen {
 // Parses argv[1..]; on a bad option returns nullopt and sets `fehler`.
 std::optional<Optionen> OptionenLesen(const std::vector<std::string>& argumente, std::string& fehler);
 
-// The regional settings of the machine with the options applied on top.
-RegionaleEinstellungen RegionFuer(const Optionen& optionen);
+// The regional settings of the machine with the options applied on top;
+// nullopt with `fehler` set when the two number separators are the same.
+std::optional<RegionaleEinstellungen> RegionFuer(const Optionen& optionen, std::string& fehler);
 
 extern const char* const Gebrauch;
 

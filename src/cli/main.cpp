@@ -1,5 +1,8 @@
 // kalvio-cli: the batch front end over the core. Argument handling and calls
 // into the core only.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,7 +17,9 @@
 
 using namespace kalvio;
 
-int main(int argc, char** argv) {
+namespace {
+
+int Ausfuehren(int argc, char** argv) {
   std::string fehler;
   const auto optionen = cli::OptionenLesen(std::vector<std::string>(argv + 1, argv + argc), fehler);
   if (!optionen) return cli::Falsch(fehler);
@@ -23,10 +28,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (optionen->befehl.empty()) return cli::Falsch("no command given");
+  const auto region = cli::RegionFuer(*optionen, fehler);
+  if (!region) return cli::Falsch(fehler);
 
   cli::KonsolenOberflaeche ui(std::cerr);
   SystemUhr uhr;
-  Maschinenfakten fakten{optionen->verzeichnis, TempVerzeichnis(), cli::RegionFuer(*optionen), 1.0f};
+  Maschinenfakten fakten{optionen->verzeichnis, TempVerzeichnis(), *region, 1.0f};
   Programm programm(ui, uhr, fakten);
   AnsichtsBerichteEintragen(Berichte());
   // The batch tool reads the settings file but never creates or changes it.
@@ -38,3 +45,20 @@ int main(int argc, char** argv) {
   const int status = befehl(programm, *optionen);
   return status == 0 && ui.SchreibFehlerGemeldet() ? 1 : status;
 }
+
+// What did not reach standard output (a full disk, a closed descriptor)
+// fails the run with status 1; status 2, cannot be read, stays.
+int AusgabePruefen(int status) {
+  errno = 0;
+  std::cout.flush();
+  const bool geschrieben = std::fflush(stdout) == 0 && std::cout.good() && !std::ferror(stdout);
+  if (geschrieben) return status;
+  const int grund = errno;
+  std::cerr << "kalvio-cli: cannot write to standard output" << (grund ? std::string(": ") + std::strerror(grund) : "")
+            << '\n';
+  return status == cli::FalscherAufruf ? status : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return AusgabePruefen(Ausfuehren(argc, argv)); }

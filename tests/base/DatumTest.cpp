@@ -95,6 +95,54 @@ TEST(TagMonatLesen, DateWithoutYear) {
   EXPECT_EQ(TagMonatLesen("5.3", kDeutsch, jahr24)->kalenderTag, 67);
 }
 
+TEST(TagMonatMitJahrLesen, AYearOnlyWhenItIsThePeriodsYearOfThatMonth) {
+  struct Fall {
+    const char* text;
+    Datumsformat format;
+    int tag, monat;  // expected when no error
+    TextId fehler;
+  };
+  // July 2025 to June 2026: July to December lie in 2025, January to June in 2026.
+  const Periode periode{1, 7, "25", 30, 6, "26", 0};
+  const Fall faelle[] = {
+      {"5.7", kDeutsch, 5, 7, 0},
+      {"05.07.25", kDeutsch, 5, 7, 0},
+      {"5.7.2025", kDeutsch, 5, 7, 0},
+      {"5.1.26", kDeutsch, 5, 1, 0},
+      {"7/5/25", kUsa, 5, 7, 0},
+      {"2026-1-5", kIso, 5, 1, 0},
+      {"25-7-5", kIso, 5, 7, 0},
+      {"1-5", kIso, 5, 1, 0},
+      {"5.7.26", kDeutsch, 0, 0, TextAusserhalbPeriode},
+      {"5.1.25", kDeutsch, 0, 0, TextAusserhalbPeriode},
+      {"1.7.24", kDeutsch, 0, 0, TextAusserhalbPeriode},
+      {"05.07.0025", kDeutsch, 0, 0, TextAusserhalbPeriode},  // four digits are the year as written
+      {"26-7-5", kIso, 0, 0, TextAusserhalbPeriode},
+      {"5.7.125", kDeutsch, 0, 0, TextFalschesDatumsformat},
+      {"5.7.5", kDeutsch, 0, 0, TextFalschesDatumsformat},
+      {"-1.1.26", kDeutsch, 0, 0, TextFalschesDatumsformat},
+      {"5.7.25.1", kDeutsch, 0, 0, TextFalschesDatumsformat},
+      {"5.7.", kDeutsch, 0, 0, TextFalschesDatumsformat},
+      {" 5.7", kDeutsch, 0, 0, TextFalschesDatumsformat},
+      {"005.7", kDeutsch, 0, 0, TextFalschesDatumsformat},
+      {"5.7x", kDeutsch, 0, 0, TextFalschesDatumsformat},
+      {"57", kDeutsch, 0, 0, TextFalscherSeparator},
+      // The checks of a date without year follow.
+      {"5.13.25", kDeutsch, 0, 0, TextUnzulaessigerMonat},
+      {"31.9.25", kDeutsch, 0, 0, TextTagImDatum},
+      {"29.2.26", kDeutsch, 0, 0, TextTagImDatum},
+  };
+  for (const auto& fall : faelle) {
+    const auto ergebnis = TagMonatMitJahrLesen(fall.text, fall.format, periode);
+    EXPECT_EQ(ergebnis.FehlerText(), fall.fehler) << fall.text;
+    if (fall.fehler == 0 && ergebnis) {
+      EXPECT_EQ(ergebnis->tag, fall.tag) << fall.text;
+      EXPECT_EQ(ergebnis->monat, fall.monat) << fall.text;
+    }
+  }
+  EXPECT_EQ(TagMonatMitJahrLesen("29.2.24", kDeutsch, Kalenderjahr("24"))->kalenderTag, 60);
+}
+
 TEST(DatumLesen, DateWithYear) {
   const Periode jahr23 = Kalenderjahr("23");
   const auto datum = DatumLesen("05.03.98", kDeutsch, jahr23);

@@ -14,10 +14,8 @@ struct Lauf {
   int status = -1;
 };
 
-// `vorher` goes before the program (environment settings); with
-// `fehlerMitLesen` stderr is read together with stdout, else dropped.
-inline Lauf CliStarten(const std::string& argumente, bool fehlerMitLesen = false, const std::string& vorher = "") {
-  const std::string befehl = vorher + " " + KALVIO_CLI + " " + argumente + (fehlerMitLesen ? " 2>&1" : " 2>/dev/null");
+// Runs a shell command line; its standard output is read.
+inline Lauf ShellStarten(const std::string& befehl) {
   Lauf lauf;
   FILE* rohr = ::popen(befehl.c_str(), "r");
   if (!rohr) return lauf;
@@ -27,6 +25,17 @@ inline Lauf CliStarten(const std::string& argumente, bool fehlerMitLesen = false
   const int status = ::pclose(rohr);
   lauf.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return lauf;
+}
+
+// `vorher` goes before the program (environment settings); with
+// `fehlerMitLesen` stderr is read together with stdout, else dropped.
+inline Lauf CliStarten(const std::string& argumente, bool fehlerMitLesen = false, const std::string& vorher = "") {
+  return ShellStarten(vorher + " " + KALVIO_CLI + " " + argumente + (fehlerMitLesen ? " 2>&1" : " 2>/dev/null"));
+}
+
+// The same with standard output sent to `ziel` (/dev/full, say); stderr is read.
+inline Lauf CliStartenAusgabeNach(const std::string& argumente, const std::string& ziel) {
+  return ShellStarten(std::string(KALVIO_CLI) + " " + argumente + " 2>&1 >" + ziel);
 }
 
 }  // namespace kalvio::test

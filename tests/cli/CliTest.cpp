@@ -59,4 +59,21 @@ TEST(Cli, BadCallsEndWithStatusTwo) {
   EXPECT_NE(hilfe.ausgabe.find("Usage: kalvio-cli"), std::string::npos);
 }
 
+TEST(Cli, OutputThatCannotBeWrittenFailsTheRun) {
+  kalvio::test::TempVerzeichnis dir;
+  ASSERT_EQ(Starten("demo " + dir.Pfad().string()).status, 0);
+  const std::string d = "--dir " + dir.Pfad().string() + " ";
+  for (const std::string befehl : {"balances DEMO", "journal DEMO", "chart DEMO", "info DEMO", "check DEMO",
+                                   "sheet DEMO 1000", "texts", "text 10", "--help"}) {
+    SCOPED_TRACE(befehl);
+    EXPECT_EQ(kalvio::test::CliStartenAusgabeNach(d + befehl, "/dev/null").status, 0);
+    const Lauf voll = kalvio::test::CliStartenAusgabeNach(d + befehl, "/dev/full");
+    EXPECT_EQ(voll.status, 1);
+    EXPECT_NE(voll.ausgabe.find("kalvio-cli: cannot write to standard output"), std::string::npos) << voll.ausgabe;
+  }
+  // An accounting that cannot be read keeps its status; a closed output fails as well.
+  EXPECT_EQ(kalvio::test::CliStartenAusgabeNach(d + "balances NICHTDA", "/dev/full").status, 2);
+  EXPECT_EQ(kalvio::test::CliStartenAusgabeNach(d + "info DEMO", "&-").status, 1);
+}
+
 }  // namespace

@@ -30,10 +30,11 @@ class DruckCliTest : public ::testing::Test {
         std::string::npos)
       GTEST_SKIP() << "kalvio-cli is built without Qt";
   }
-  Lauf Drucken(const std::string& argumente) {
+  // `vorher`: shell commands before the run.
+  Lauf Drucken(const std::string& argumente, const std::string& vorher = "") {
     return test::CliStarten("--lang de --date-format dd.MM.yy --decimal , --thousands . --dir " + dir.Pfad().string() +
                                 " print " + argumente,
-                            true, "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM");
+                            true, vorher + " env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM");
   }
   test::TempVerzeichnis dir;
 };
@@ -61,6 +62,40 @@ TEST_F(DruckCliTest, RefusalsWriteNoFile) {
   EXPECT_EQ(Drucken("ledger DEMO --pdf " + pdf).status, 2);        // no such report
   EXPECT_EQ(Drucken("sheet DEMO 999999 --pdf " + pdf).status, 1);  // the dialog refuses the account
   EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// The printout takes the file's name only when complete: a failure (the file
+// size limit of the shell, which holds for root as well) leaves an older file
+// as it was, and no temporary file anywhere.
+TEST_F(DruckCliTest, AFailedPrintoutLeavesAnOlderFileAsItWas) {
+  // Qt keeps its runtime directory under TMPDIR unless told otherwise.
+  namespace fs = std::filesystem;
+  fs::create_directory(dir.Pfad() / "tmp");
+  fs::create_directory(dir.Pfad() / "run");
+  fs::permissions(dir.Pfad() / "run", fs::perms::owner_all);
+  const std::string temp =
+      "TMPDIR=" + (dir.Pfad() / "tmp").string() + " XDG_RUNTIME_DIR=" + (dir.Pfad() / "run").string() + " ";
+  dir.Schreiben("alt.pdf", "alt");
+  const auto vorher = dir.Namen();
+  const Lauf lauf =
+      Drucken("journal DEMO --pdf " + (dir.Pfad() / "alt.pdf").string(), "trap '' XFSZ; ulimit -f 0; " + temp);
+  EXPECT_EQ(lauf.status, 1) << lauf.ausgabe;
+  EXPECT_NE(lauf.ausgabe.find("Der Ausdruck konnte nicht abgeschlossen werden"), std::string::npos) << lauf.ausgabe;
+  EXPECT_EQ(dir.Lesen("alt.pdf"), "alt");
+  EXPECT_EQ(dir.Namen(), vorher);
+  EXPECT_TRUE(fs::is_empty(dir.Pfad() / "tmp"));
+
+  const Lauf ersetzt = Drucken("journal DEMO --pdf " + (dir.Pfad() / "alt.pdf").string(), temp);
+  EXPECT_EQ(ersetzt.status, 0) << ersetzt.ausgabe;
+  EXPECT_TRUE(dir.Lesen("alt.pdf").starts_with("%PDF"));
+  EXPECT_EQ(dir.Namen(), vorher);
+  EXPECT_TRUE(fs::is_empty(dir.Pfad() / "tmp"));
+
+  // A complete printout that cannot be written where it is to go.
+  const Lauf voll = Drucken("journal DEMO --pdf /dev/full", temp);
+  EXPECT_EQ(voll.status, 1);
+  EXPECT_NE(voll.ausgabe.find("/dev/full: cannot be written"), std::string::npos) << voll.ausgabe;
+  EXPECT_TRUE(fs::is_empty(dir.Pfad() / "tmp"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // proposed name in the start directory without --out, and the write error.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "CliLauf.h"
 #include "output/ExportBeispiel.h"
 #include "output/Golden.h"
@@ -67,6 +69,30 @@ TEST_F(ExportCliTest, SchreibfehlerUndFalscherAufruf) {
   // The dialog refuses an account without postings: no file.
   const test::Lauf leer = Export("sheet FIRMA 6000 --from 01.06 --to 30.06");
   EXPECT_EQ(leer.status, 1);
+}
+
+// A write that fails half-way (the file size limit of the shell, which
+// holds for root as well): the file is written whole or not at all.
+TEST_F(ExportCliTest, EinAbgebrochenesSchreibenLaesstKeineDateiZurueck) {
+  const std::string grenze = "trap '' XFSZ; ulimit -f 0;";
+  const auto vorher = dateien.dir.Namen();
+  const std::string optionen = "--lang de --dir " + dateien.dir.Pfad().string() + " export journal FIRMA --out ";
+  const test::Lauf neu = test::CliStarten(optionen + (dateien.dir.Pfad() / "neu.txt").string(), true, grenze);
+  EXPECT_EQ(neu.status, 1);
+  EXPECT_NE(neu.ausgabe.find("Fehler beim Schreiben der Datei"), std::string::npos) << neu.ausgabe;
+  EXPECT_EQ(dateien.dir.Namen(), vorher) << "neither the file nor a temporary file";
+
+  dateien.dir.Schreiben("alt.txt", "alt\n");
+  const test::Lauf alt = test::CliStarten(optionen + (dateien.dir.Pfad() / "alt.txt").string(), true, grenze);
+  EXPECT_EQ(alt.status, 1);
+  EXPECT_EQ(Datei("alt.txt"), "alt\n");
+
+  // Without the limit the file is replaced; through a link, the file it names.
+  std::filesystem::create_symlink("alt.txt", dateien.dir.Pfad() / "verweis.txt");
+  EXPECT_EQ(Export("journal FIRMA --out " + (dateien.dir.Pfad() / "verweis.txt").string()).status, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(dateien.dir.Pfad() / "verweis.txt"));
+  EXPECT_EQ(test::OhneVerzeichnis(Datei("alt.txt"), dateien.dir.Pfad()),
+            DateiLesen(test::GoldenVerzeichnis() / "journal_nr_tab.txt"));
 }
 
 }  // namespace

@@ -139,6 +139,9 @@ TEST_F(KontenplanTest, ABrokenChartIsRefusedWithItsLineAndRuleAndNothingWritten)
       {"1\t1000\t5\t1\tKasse\n", "line 1: format: KontoStufe"},
       {"1\t1000\t4\t10\tKasse\n", "line 1: format: KontoArt"},
       {"1\t1000\t4\t1\tKasse \xE2\x82\xAC \xE2\x98\x83\n", "line 1: format: KontoBezeichnung"},
+      {"1\t1000\t4\t1\tKasse\x7F\n", "line 1: format: KontoBezeichnung"},
+      {"", "no posting account"},
+      {"1\t0\t1\t1\tAktiven\n2\t0\t2\t1\tUmlauf\n\n", "no posting account"},
   };
   const std::string vorher = dir.Lesen("DEMO.kal");
   for (const Ablehnung& f : faelle) {

@@ -1,5 +1,6 @@
 #include "TempVerzeichnis.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -30,6 +31,14 @@ std::string TempVerzeichnis::Lesen(std::string_view name) const {
   std::ostringstream inhalt;
   inhalt << datei.rdbuf();
   return inhalt.str();
+}
+
+std::vector<std::string> TempVerzeichnis::Namen() const {
+  std::vector<std::string> namen;
+  for (const auto& eintrag : std::filesystem::directory_iterator(pfad_))
+    namen.push_back(eintrag.path().filename().string());
+  std::sort(namen.begin(), namen.end());
+  return namen;
 }
 
 }  // namespace kalvio::test

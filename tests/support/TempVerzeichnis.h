@@ -2,7 +2,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kalvio::test {
 
@@ -17,6 +19,8 @@ class TempVerzeichnis {
   // Writes a file in the directory and returns its path.
   std::filesystem::path Schreiben(std::string_view name, std::string_view inhalt) const;
   std::string Lesen(std::string_view name) const;
+  // The names of the directory's entries, sorted.
+  std::vector<std::string> Namen() const;
 
  private:
   std::filesystem::path pfad_;

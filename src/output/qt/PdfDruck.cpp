@@ -18,14 +18,14 @@ std::shared_ptr<void> DruckAnwendungStarten() {
   return std::make_shared<QGuiApplication>(argc, argv);
 }
 
-std::unique_ptr<Drucker> PdfDruckerOeffnen(const std::filesystem::path& datei) {
+std::unique_ptr<Drucker> PdfDruckerOeffnen(const std::filesystem::path& datei, const std::filesystem::path& name) {
   auto drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
   drucker->setOutputFormat(QPrinter::PdfFormat);
   drucker->setOutputFileName(QString::fromStdString(datei.string()));
   drucker->setPageSize(QPageSize(QPageSize::A4));
   // The printable area of a usual office printer.
   drucker->setPageMargins(QMarginsF(6, 6, 6, 6), QPageLayout::Millimeter);
-  drucker->setDocName(QString::fromStdString(datei.filename().string()));
+  drucker->setDocName(QString::fromStdString(name.filename().string()));
   return std::make_unique<QtDrucker>(std::move(drucker));
 }
 

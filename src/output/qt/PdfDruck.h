@@ -13,7 +13,8 @@ namespace kalvio {
 // "offscreen" platform when there is no display); keep it while printing.
 std::shared_ptr<void> DruckAnwendungStarten();
 
-// A printer writing `datei` as PDF (A4).
-std::unique_ptr<Drucker> PdfDruckerOeffnen(const std::filesystem::path& datei);
+// A printer writing `datei` as PDF (A4), the document named after `name`
+// (the file it is to become).
+std::unique_ptr<Drucker> PdfDruckerOeffnen(const std::filesystem::path& datei, const std::filesystem::path& name);
 
 }  // namespace kalvio

@@ -9,6 +9,8 @@
 #include "accounts/Umnummerieren.h"
 #include "base/TextMangel.h"
 #include "files/Planungsdatei.h"
+#include "files/Satzdatei.h"
+#include "files/StrukturDatei.h"
 #include "files/Textnummern.h"
 #include "frame/Programm.h"
 #include "ledger/Buchhaltung.h"
@@ -140,6 +142,14 @@ ErsetzenErgebnis KontenplanErsetzen(Programm& programm, Buchhaltung& b, const Ko
   if (b.buchungsIndex.AnzahlEintraege() > 0) return ErsetzenErgebnis::HatBuchungen;
   Oberflaeche& ui = programm.Ui();
   const Texte& texte = programm.Sprache();
+  // Planning, memo and structure file belong to one chart: they change
+  // together, or the undo file puts them back (at once, or at the opening
+  // after a killed run).
+  Dateisatz dateien = DatenDateisatz(b.buchhaltungsPfad, {".PLA", ".MEM", StrukturEndung});
+  if (auto fehler = dateien.Beginnen()) {
+    DateiFehlerMelden(TextDateiNichtSchreibbar, *fehler, ui, texte);
+    return ErsetzenErgebnis::Fehlgeschlagen;
+  }
   if (!PlanungAnlegen(b.buchhaltungsPfad, konten.anzahlKonten, ui, texte)) return ErsetzenErgebnis::Fehlgeschlagen;
 
   // Account memos belonged to the lines of the old chart.
@@ -164,7 +174,12 @@ ErsetzenErgebnis KontenplanErsetzen(Programm& programm, Buchhaltung& b, const Ko
   KontenplanAbschliessen(programm, b.konten);
   b.planDateiAngelegt = 1;
   b.strukturGeaendert = true;
-  return b.StrukturSchreiben(programm) ? ErsetzenErgebnis::Ersetzt : ErsetzenErgebnis::Fehlgeschlagen;
+  if (!b.StrukturSchreiben(programm)) return ErsetzenErgebnis::Fehlgeschlagen;
+  if (auto fehler = dateien.Abschliessen()) {
+    DateiFehlerMelden(TextDateiNichtSchreibbar, *fehler, ui, texte);
+    return ErsetzenErgebnis::Fehlgeschlagen;
+  }
+  return ErsetzenErgebnis::Ersetzt;
 }
 
 }  // namespace kalvio

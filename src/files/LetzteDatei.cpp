@@ -1,6 +1,7 @@
 #include "files/LetzteDatei.h"
 
 #include "platform/Dateien.h"
+#include "platform/Dateisatz.h"
 #include "platform/Windows1252.h"
 
 namespace kalvio {
@@ -20,7 +21,11 @@ bool LetzteDateiSchreiben(const std::filesystem::path& startVerzeichnis, std::st
   std::string satz = InCp1252Darstellbar(dateiName) ? Utf8ZuCp1252(dateiName) : std::string();
   if (satz.size() > LetzteDateiBreite) satz.clear();
   satz.resize(LetzteDateiBreite, ' ');
-  return !DateiErsetzen(DateiPfad(startVerzeichnis, LetzteDateiName), satz);
+  const std::filesystem::path pfad = DateiPfad(startVerzeichnis, LetzteDateiName);
+  // A write killed before its rename left ".LASTSYS.NAM.xxxxxx": nobody
+  // else would ever remove it.
+  VerwaisteTempDateienEntfernen(pfad.parent_path() / pfad.stem());
+  return !DateiErsetzen(pfad, satz);
 }
 
 }  // namespace kalvio

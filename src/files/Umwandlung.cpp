@@ -24,7 +24,7 @@ bool NeuSchreiben(const std::filesystem::path& pfad, std::string_view alt, std::
                   const Texte& texte) {
   auto fehler = ersetzen(sicherung, alt);
   if (!fehler) fehler = ersetzen(pfad, neu);
-  if (fehler) DateiFehlerMelden(TextUmwandlungFehlgeschlagen, *fehler, ui, texte);
+  if (fehler) SchreibFehlerMelden(ui, texte, texte.LadeText(TextUmwandlungFehlgeschlagen) + *fehler);
   return !fehler;
 }
 

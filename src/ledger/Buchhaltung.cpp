@@ -22,26 +22,27 @@ fs::path Buchhaltung::StrukturDateiPfad() const {
   return DateiPfad(verzeichnis, buchhaltungsPfad.filename().string() + std::string(StrukturEndung));
 }
 
-StrukturErgebnis Buchhaltung::KopfLesen() {
+StrukturErgebnis Buchhaltung::KopfLesen(bool aufraeumen) {
   gelesen_.clear();
   leseStelle_ = 0;
   beschaedigt_.clear();
   sperre_.Freigeben();
   if (StrukturErgebnis gesperrt = StrukturSperren(); !gesperrt.Ok()) return gesperrt;
-  // With the lock held, finish what a killed process left: a change of
-  // several files is rolled back (the structure file may be replaced by
-  // that, so the lock is taken anew), stray temporary files go.
-  bool zurueckgenommen = false;
-  if (auto fehler = DateisatzZuruecknehmen(DateisatzUndo(buchhaltungsPfad), &zurueckgenommen)) {
-    sperre_.Freigeben();
-    return {StrukturStatus::NichtLesbar, *fehler};
+  if (aufraeumen) {
+    // The structure file may be replaced by the rollback: the lock is
+    // taken anew on the file that then has the name.
+    bool zurueckgenommen = false;
+    if (auto fehler = DateisatzZuruecknehmen(DateisatzUndo(buchhaltungsPfad), &zurueckgenommen)) {
+      sperre_.Freigeben();
+      return {StrukturStatus::NichtLesbar, *fehler};
+    }
+    if (zurueckgenommen) {
+      aenderungZurueckgenommen = true;
+      sperre_.Freigeben();
+      if (StrukturErgebnis gesperrt = StrukturSperren(); !gesperrt.Ok()) return gesperrt;
+    }
+    VerwaisteTempDateienEntfernen(buchhaltungsPfad);
   }
-  if (zurueckgenommen) {
-    aenderungZurueckgenommen = true;
-    sperre_.Freigeben();
-    if (StrukturErgebnis gesperrt = StrukturSperren(); !gesperrt.Ok()) return gesperrt;
-  }
-  VerwaisteTempDateienEntfernen(buchhaltungsPfad);
   const fs::path pfad = StrukturDateiPfad();
   auto inhalt = sperre_.Lesen();
   if (!inhalt) {
@@ -94,6 +95,8 @@ bool Buchhaltung::StrukturSchreiben(const Programm& programm) {
     return false;
   }
   strukturGeaendert = false;
+  // Under the lock of the file just written: what killed writes left goes.
+  VerwaisteTempDateienEntfernen(buchhaltungsPfad);
   return true;
 }
 

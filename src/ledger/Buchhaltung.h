@@ -59,7 +59,11 @@ class Buchhaltung : public StrukturInhalt {
   // Opens and locks the structure file and reads items 1 to 3: the marker
   // and the password. The file stays locked (also when the password entry
   // is cancelled: StrukturFreigeben).
-  StrukturErgebnis KopfLesen();
+  // With `aufraeumen` (the opening), what a killed process left is finished
+  // first, under the lock: a change of several files rolled back
+  // (aenderungZurueckgenommen), stray temporary files removed. Without it
+  // nothing on disk is changed (the check).
+  StrukturErgebnis KopfLesen(bool aufraeumen = false);
   // Reads the rest and completes the derived values. Amounts and dates
   // stored as text are shown in the regional formats of the program.
   StrukturErgebnis StrukturLesen(const Programm& programm);

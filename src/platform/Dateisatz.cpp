@@ -162,15 +162,17 @@ int VerwaisteTempDateienEntfernen(const fs::path& basis) {
   int entfernt = 0;
   std::error_code fehler;
   for (fs::directory_iterator it(verzeichnis, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
-    // ".NAME.EXT.xxxxxx": the template of DateiErsetzen, six random characters.
-    const std::string datei = it->path().filename().string();
+    // ".NAME.EXT.xxxxxx": the template of DateiErsetzen, six random
+    // characters; EXT may be "PLA.ALT".
+    // The undo file's own temporary file begins with two dots.
+    std::string datei = it->path().filename().string();
+    if (datei.starts_with("..")) datei.erase(0, 1);
     if (datei.size() < name.size() + 10 || datei[0] != '.' || datei[name.size() + 1] != '.') continue;
     if (!KleinGleich(std::string_view(datei).substr(1, name.size()), name)) continue;
     const std::string_view rest = std::string_view(datei).substr(name.size() + 2);
     const std::size_t punkt = rest.rfind('.');
     if (punkt == std::string_view::npos || punkt == 0 || rest.size() - punkt != 7) continue;
     const std::string_view zufall = rest.substr(punkt + 1);
-    if (rest.substr(0, punkt).find('.') != std::string_view::npos) continue;
     bool zufaellig = true;
     for (char c : zufall) zufaellig = zufaellig && Alnum(c);
     std::error_code art;

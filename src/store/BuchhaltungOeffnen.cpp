@@ -51,7 +51,7 @@ OeffnenBericht BuchhaltungOeffnen(Programm& programm, Buchhaltung& buchhaltung, 
     basisName = gefunden->stem().string();
   }
   neu.buchhaltungsPfad = programm.StartVerzeichnis() / basisName;
-  StrukturErgebnis gelesen = neu.KopfLesen();
+  StrukturErgebnis gelesen = neu.KopfLesen(true);
   if (neu.aenderungZurueckgenommen)
     Melden(ui, texte, texte.LadeText(TextBuchhaltungZurueckgenommen) + neu.buchhaltungsPfad.string(), TitelWarnung,
            Symbol::Warnung);

@@ -78,12 +78,13 @@ TEST(Dateisatz, AnUndoFileLeftByAKilledRunIsAppliedOnce) {
 
 TEST(Dateisatz, StrayTemporaryFilesOfTheAccountingGo) {
   test::TempVerzeichnis dir;
-  const std::vector<std::string> weg = {".FIRMA.TRA.a1B2c3", ".firma.kal.ZZZZZZ", ".FIRMA.undo.000000"};
-  const std::vector<std::string> bleibt = {".FIRMA.TRA.undo",  ".FIRMA.undo", ".ANDERE.TRA.a1B2c3",
-                                           ".FIRMA.TRA.a1B2c", "FIRMA.TRA",   ".FIRMA.a.b.c1d2e3"};
+  const std::vector<std::string> weg = {".FIRMA.TRA.a1B2c3", ".firma.kal.ZZZZZZ", ".FIRMA.undo.000000",
+                                        ".FIRMA.PLA.ALT.c1d2e3"};
+  const std::vector<std::string> bleibt = {".FIRMA.TRA.undo", ".FIRMA.undo", ".ANDERE.TRA.a1B2c3", ".FIRMA.TRA.a1B2c",
+                                           "FIRMA.TRA"};
   for (const auto& name : weg) dir.Schreiben(name, "x");
   for (const auto& name : bleibt) dir.Schreiben(name, "x");
-  EXPECT_EQ(VerwaisteTempDateienEntfernen(dir.Pfad() / "FIRMA"), 3);
+  EXPECT_EQ(VerwaisteTempDateienEntfernen(dir.Pfad() / "FIRMA"), 4);
   std::vector<std::string> erwartet = bleibt;
   std::sort(erwartet.begin(), erwartet.end());
   EXPECT_EQ(Namen(dir.Pfad()), erwartet);

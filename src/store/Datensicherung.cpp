@@ -196,6 +196,8 @@ SicherungsAusgang DatenSichern(Programm& programm, Buchhaltung& buchhaltung, std
     SchreibFehlerMelden(ui, texte, texte.LadeText(TextDateiNichtSchreibbar) + *fehlschlag);
     return SicherungsAusgang::Fehler;
   }
+  // What an earlier, killed copy left there goes with this one.
+  VerwaisteTempDateienEntfernen(verzeichnis / buchhaltung.buchhaltungsPfad.filename());
   ui.Sanduhr(false);
   if (!fehlend.empty()) {
     Melden(ui, texte, texte.LadeText(TextSicherungUnvollstaendig) + fehlend, TitelWarnung, Symbol::Warnung);

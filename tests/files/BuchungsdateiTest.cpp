@@ -244,7 +244,9 @@ TEST(Buchungsdatei, AClosedBracketKeepsTheChangeAndLeavesNoUndoFile) {
 }
 
 TEST(Buchungsdatei, AFailedWriteInsideABracketRollsTheWholeChangeBack) {
-  for (int fehlerBei : {1, 2}) {  // the overwrite of record 2, or of record 1
+  // The overwrite of record 2 fails, or that of record 1, or every write
+  // goes through and the sync at the end fails.
+  for (int fehlerBei : {1, 2, 100}) {
     Datei datei(Posten(5, 100, 1, 2, "eins").Neu() + Posten(6, 200, 3, 4, "zwei").Neu());
     test::SkriptOberflaeche ui;
     ASSERT_TRUE(datei.buchungen->Laden(ui, Texte()));
@@ -252,10 +254,11 @@ TEST(Buchungsdatei, AFailedWriteInsideABracketRollsTheWholeChangeBack) {
     datei.buchungen->KlammerOeffnen();
     ASSERT_TRUE(datei.buchungen->SatzSchreiben(3, BuchungsSatzLesen(Posten(7, 300, 1, 3, "drei").Neu()), ui, Texte()));
     datei.roh->schreibFehlerAb = fehlerBei;
-    ui.ErwarteMeldung("No space left on device");
-    EXPECT_FALSE(datei.buchungen->SatzSchreiben(2, BuchungsSatz{}, ui, Texte()) &&
-                 datei.buchungen->SatzSchreiben(1, BuchungsSatz{}, ui, Texte()));
-    datei.roh->schreibFehlerAb = -1;  // the rollback itself can write
+    ui.ErwarteMeldung(fehlerBei == 100 ? "Input/output error" : "No space left on device");
+    const bool geschrieben = datei.buchungen->SatzSchreiben(2, BuchungsSatz{}, ui, Texte()) &&
+                             datei.buchungen->SatzSchreiben(1, BuchungsSatz{}, ui, Texte());
+    EXPECT_EQ(geschrieben, fehlerBei == 100);
+    if (fehlerBei != 100) datei.roh->schreibFehlerAb = -1;  // the rollback itself can write and sync
     EXPECT_FALSE(datei.buchungen->KlammerSchliessen(ui, Texte()));
     EXPECT_EQ(ui.Probleme(), "") << fehlerBei;
     EXPECT_EQ(datei.roh->Inhalt(), vorher) << fehlerBei;

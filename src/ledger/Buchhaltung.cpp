@@ -28,10 +28,11 @@ StrukturErgebnis Buchhaltung::KopfLesen() {
   sperre_.Freigeben();
   if (StrukturErgebnis gesperrt = StrukturSperren(); !gesperrt.Ok()) return gesperrt;
   const fs::path pfad = StrukturDateiPfad();
-  auto inhalt = sperre_.Lesen();
+  std::string grund;
+  auto inhalt = sperre_.Lesen(StrukturHoechstLaenge, &grund);
   if (!inhalt) {
     sperre_.Freigeben();
-    return {StrukturStatus::NichtLesbar, pfad.string() + ": the file cannot be read"};
+    return {StrukturStatus::NichtLesbar, pfad.string() + ": " + grund};
   }
   StrukturLeser leser(*inhalt);
   StrukturKopf kopf;

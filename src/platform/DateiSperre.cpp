@@ -1,6 +1,7 @@
 #include "platform/DateiSperre.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
@@ -40,10 +41,11 @@ DateiSperre::Status DateiSperre::Nehmen(const std::filesystem::path& pfad, std::
   Freigeben();
   // A write lock needs the file open for writing; a file the user may only
   // read gets a read lock, which still keeps every writer out.
-  int fd = ::open(pfad.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+  std::string grund;
+  int fd = DateiOeffnen(pfad, O_RDWR, grund);
+  if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = DateiOeffnen(pfad, O_RDONLY, grund);
   if (fd < 0) {
-    if (fehler) *fehler = pfad.string() + ": " + std::strerror(errno);
+    if (fehler) *fehler = grund;
     return Status::Fehler;
   }
   if (Sperren(fd) == Sperrversuch::Belegt) {
@@ -59,8 +61,16 @@ void DateiSperre::Freigeben() {
   fd_ = -1;
 }
 
-std::optional<std::string> DateiSperre::Lesen() const {
+std::optional<std::string> DateiSperre::Lesen(std::uint64_t hoechstens, std::string* fehler) const {
   if (fd_ < 0) return std::nullopt;
+  auto fehlschlag = [&](std::string grund) -> std::optional<std::string> {
+    if (fehler) *fehler = std::move(grund);
+    return std::nullopt;
+  };
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0) return fehlschlag(std::strerror(errno));
+  if (static_cast<std::uint64_t>(info.st_size) > hoechstens)
+    return fehlschlag(ZuLangGrund(static_cast<std::uint64_t>(info.st_size), hoechstens));
   std::string inhalt;
   char puffer[65536];
   off_t stelle = 0;
@@ -68,9 +78,11 @@ std::optional<std::string> DateiSperre::Lesen() const {
     const ssize_t n = ::pread(fd_, puffer, sizeof puffer, stelle);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return std::nullopt;
+      return fehlschlag(std::strerror(errno));
     }
     if (n == 0) return inhalt;
+    if (inhalt.size() + static_cast<std::size_t>(n) > hoechstens)
+      return fehlschlag(ZuLangGrund(inhalt.size() + static_cast<std::size_t>(n), hoechstens));
     inhalt.append(puffer, static_cast<std::size_t>(n));
     stelle += n;
   }

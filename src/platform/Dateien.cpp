@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 namespace kalvio {
@@ -43,12 +42,76 @@ fs::path DateiPfad(const fs::path& verzeichnis, std::string_view name) {
   return DateiFinden(verzeichnis, name).value_or(verzeichnis / fs::path(std::string(name)));
 }
 
-std::optional<std::string> DateiLesen(const fs::path& pfad) {
-  std::ifstream datei(pfad, std::ios::binary);
-  if (!datei) return std::nullopt;
-  std::string inhalt((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
-  if (datei.bad()) return std::nullopt;
+int DateiOeffnen(const fs::path& pfad, int flags, std::string& fehler) {
+  // Without O_NONBLOCK opening a FIFO waits for a writer.
+  int fd;
+  do {
+    fd = ::open(pfad.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    const int nummer = errno;
+    fehler = pfad.string() + ": " + std::strerror(nummer);
+    errno = nummer;  // the caller may try another way on EACCES
+    return -1;
+  }
+  struct stat info {};
+  const char* grund = nullptr;
+  if (::fstat(fd, &info) != 0)
+    grund = std::strerror(errno);
+  else if (S_ISDIR(info.st_mode))
+    grund = std::strerror(EISDIR);
+  else if (!S_ISREG(info.st_mode))
+    grund = "not a regular file";
+  else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+    grund = std::strerror(errno);
+  if (grund) {
+    fehler = pfad.string() + ": " + grund;
+    ::close(fd);
+    errno = 0;
+    return -1;
+  }
+  return fd;
+}
+
+std::string ZuLangGrund(std::uint64_t laenge, std::uint64_t hoechstens) {
+  return std::to_string(laenge) + " bytes, more than the " + std::to_string(hoechstens) + " bytes such a file can hold";
+}
+
+std::optional<std::string> DateiLesen(const fs::path& pfad, std::uint64_t hoechstens, std::string* fehler) {
+  std::string grund;
+  const int fd = DateiOeffnen(pfad, O_RDONLY, grund);
+  auto fehlschlag = [&](std::string text) -> std::optional<std::string> {
+    if (fehler) *fehler = std::move(text);
+    if (fd >= 0) ::close(fd);
+    return std::nullopt;
+  };
+  if (fd < 0) return fehlschlag(grund);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return fehlschlag(pfad.string() + ": " + std::strerror(errno));
+  const auto laenge = static_cast<std::uint64_t>(info.st_size);
+  if (laenge > hoechstens) return fehlschlag(pfad.string() + ": " + ZuLangGrund(laenge, hoechstens));
+  std::string inhalt;
+  inhalt.reserve(static_cast<std::size_t>(laenge));
+  char puffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, puffer, sizeof puffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fehlschlag(pfad.string() + ": " + std::strerror(errno));
+    }
+    if (n == 0) break;
+    // A file that grows while it is read is held to the same limit.
+    if (inhalt.size() + static_cast<std::size_t>(n) > hoechstens)
+      return fehlschlag(pfad.string() + ": " + ZuLangGrund(inhalt.size() + static_cast<std::size_t>(n), hoechstens));
+    inhalt.append(puffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
   return inhalt;
+}
+
+bool DateiFehlt(const fs::path& pfad) {
+  struct stat info {};
+  return ::lstat(pfad.c_str(), &info) != 0 && errno == ENOENT;
 }
 
 std::optional<std::string> DateiErsetzen(const fs::path& pfad, std::string_view inhalt) {

@@ -1,7 +1,6 @@
 #include "platform/DateiSperre.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
@@ -63,29 +62,10 @@ void DateiSperre::Freigeben() {
 
 std::optional<std::string> DateiSperre::Lesen(std::uint64_t hoechstens, std::string* fehler) const {
   if (fd_ < 0) return std::nullopt;
-  auto fehlschlag = [&](std::string grund) -> std::optional<std::string> {
-    if (fehler) *fehler = std::move(grund);
-    return std::nullopt;
-  };
-  struct stat info {};
-  if (::fstat(fd_, &info) != 0) return fehlschlag(std::strerror(errno));
-  if (static_cast<std::uint64_t>(info.st_size) > hoechstens)
-    return fehlschlag(ZuLangGrund(static_cast<std::uint64_t>(info.st_size), hoechstens));
-  std::string inhalt;
-  char puffer[65536];
-  off_t stelle = 0;
-  for (;;) {
-    const ssize_t n = ::pread(fd_, puffer, sizeof puffer, stelle);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fehlschlag(std::strerror(errno));
-    }
-    if (n == 0) return inhalt;
-    if (inhalt.size() + static_cast<std::size_t>(n) > hoechstens)
-      return fehlschlag(ZuLangGrund(inhalt.size() + static_cast<std::size_t>(n), hoechstens));
-    inhalt.append(puffer, static_cast<std::size_t>(n));
-    stelle += n;
-  }
+  std::string grund;
+  auto inhalt = GanzLesen(fd_, hoechstens, grund);
+  if (!inhalt && fehler) *fehler = grund;
+  return inhalt;
 }
 
 std::optional<std::string> DateiSperre::Ersetzen(const std::filesystem::path& pfad, std::string_view inhalt) {

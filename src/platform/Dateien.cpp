@@ -77,35 +77,46 @@ std::string ZuLangGrund(std::uint64_t laenge, std::uint64_t hoechstens) {
   return std::to_string(laenge) + " bytes, more than the " + std::to_string(hoechstens) + " bytes such a file can hold";
 }
 
+std::optional<std::string> GanzLesen(int deskriptor, std::uint64_t hoechstens, std::string& grund) {
+  struct stat info {};
+  if (::fstat(deskriptor, &info) != 0) {
+    grund = std::strerror(errno);
+    return std::nullopt;
+  }
+  if (static_cast<std::uint64_t>(info.st_size) > hoechstens) {
+    grund = ZuLangGrund(static_cast<std::uint64_t>(info.st_size), hoechstens);
+    return std::nullopt;
+  }
+  std::string inhalt;
+  inhalt.reserve(static_cast<std::size_t>(info.st_size));
+  char puffer[65536];
+  for (;;) {
+    const ssize_t n = ::pread(deskriptor, puffer, sizeof puffer, static_cast<off_t>(inhalt.size()));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      grund = std::strerror(errno);
+      return std::nullopt;
+    }
+    if (n == 0) return inhalt;
+    // A file that grows while it is read is held to the same limit.
+    if (inhalt.size() + static_cast<std::size_t>(n) > hoechstens) {
+      grund = ZuLangGrund(inhalt.size() + static_cast<std::size_t>(n), hoechstens);
+      return std::nullopt;
+    }
+    inhalt.append(puffer, static_cast<std::size_t>(n));
+  }
+}
+
 std::optional<std::string> DateiLesen(const fs::path& pfad, std::uint64_t hoechstens, std::string* fehler) {
   std::string grund;
   const int fd = DateiOeffnen(pfad, O_RDONLY, grund);
-  auto fehlschlag = [&](std::string text) -> std::optional<std::string> {
-    if (fehler) *fehler = std::move(text);
-    if (fd >= 0) ::close(fd);
+  if (fd < 0) {
+    if (fehler) *fehler = grund;
     return std::nullopt;
-  };
-  if (fd < 0) return fehlschlag(grund);
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) return fehlschlag(pfad.string() + ": " + std::strerror(errno));
-  const auto laenge = static_cast<std::uint64_t>(info.st_size);
-  if (laenge > hoechstens) return fehlschlag(pfad.string() + ": " + ZuLangGrund(laenge, hoechstens));
-  std::string inhalt;
-  inhalt.reserve(static_cast<std::size_t>(laenge));
-  char puffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, puffer, sizeof puffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fehlschlag(pfad.string() + ": " + std::strerror(errno));
-    }
-    if (n == 0) break;
-    // A file that grows while it is read is held to the same limit.
-    if (inhalt.size() + static_cast<std::size_t>(n) > hoechstens)
-      return fehlschlag(pfad.string() + ": " + ZuLangGrund(inhalt.size() + static_cast<std::size_t>(n), hoechstens));
-    inhalt.append(puffer, static_cast<std::size_t>(n));
   }
+  auto inhalt = GanzLesen(fd, hoechstens, grund);
   ::close(fd);
+  if (!inhalt && fehler) *fehler = pfad.string() + ": " + grund;
   return inhalt;
 }
 

@@ -33,6 +33,11 @@ inline constexpr std::uint64_t UeblicheHoechstLaenge = std::uint64_t{64} << 20;
 // or client.
 inline constexpr std::uint64_t KurzeDateiHoechstLaenge = 4096;
 
+// The whole content of an open file from its start, at most `hoechstens`
+// bytes: its length is checked before a byte is read. nullopt with the
+// reason (without the path) on a read error or a longer file.
+std::optional<std::string> GanzLesen(int deskriptor, std::uint64_t hoechstens, std::string& grund);
+
 // Reads a whole regular file of at most `hoechstens` bytes; its length is
 // checked before a byte is read. nullopt when it is missing, cannot be
 // opened or read, is no regular file or is longer; `fehler` then gets

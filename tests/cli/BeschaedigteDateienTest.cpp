@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "CliLauf.h"
 #include "support/RohSatz.h"
@@ -32,16 +33,6 @@ Lauf Starten(const test::TempVerzeichnis& dir, const std::string& argumente) {
 }
 
 bool Enthaelt(const Lauf& lauf, const std::string& text) { return lauf.ausgabe.find(text) != std::string::npos; }
-
-RohBuchung Posten(std::int16_t datum, std::int64_t betrag, std::int16_t k1, std::int16_t k2) {
-  RohBuchung b;
-  b.datum = datum;
-  b.betrag = betrag;
-  b.konto1 = k1;
-  b.konto2 = k2;
-  b.text = "Posten";
-  return b;
-}
 
 std::string Memo(std::int16_t bezug, const std::string& text) {
   return test::RohSatz().I16(bezug).Text(text, 500).Bytes();
@@ -86,8 +77,15 @@ TEST_F(BeschaedigteDateien, StrangeFilesAreRefusedByNameWithoutWaitingOrReadingT
   struct Fall {
     const char* name;
     const char* datei;  // which file is replaced
-    void (*anlegen)(const fs::path&);
+    std::function<void(const fs::path&)> anlegen;
     const char* grund;
+  };
+  // A sparse file: nothing of it is to be read.
+  auto duenn = [](std::uintmax_t groesse) {
+    return [groesse](const fs::path& p) {
+      std::ofstream{p};
+      fs::resize_file(p, groesse);
+    };
   };
   const Fall faelle[] = {
       {"directory", "FIRMA.TRA", [](const fs::path& p) { fs::create_directory(p); }, "Is a directory"},
@@ -95,35 +93,20 @@ TEST_F(BeschaedigteDateien, StrangeFilesAreRefusedByNameWithoutWaitingOrReadingT
       {"device", "FIRMA.TRA", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "not a regular file"},
       {"symlink loop", "FIRMA.TRA", [](const fs::path& p) { fs::create_symlink(p.filename(), p); },
        "Too many levels of symbolic links"},
-      // 32700 records and a whole one more: sparse, nothing of it is read.
-      {"beyond the capacity", "FIRMA.TRA",
-       [](const fs::path& p) {
-         std::ofstream{p};
-         fs::resize_file(p, 32701 * 82);
-       },
-       "2681482 bytes, more than the 2681481 bytes"},
-      {"5 GiB", "FIRMA.TRA",
-       [](const fs::path& p) {
-         std::ofstream{p};
-         fs::resize_file(p, std::uintmax_t{5} << 30);
-       },
-       "5368709120 bytes"},
+      // 32700 records and a whole one more.
+      {"beyond the capacity", "FIRMA.TRA", duenn(32701 * 82), "2681482 bytes, more than the 2681481 bytes"},
+      {"5 GiB", "FIRMA.TRA", duenn(std::uintmax_t{5} << 30), "5368709120 bytes"},
       {"structure FIFO", "FIRMA.kal", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
        "not a regular file"},
       {"structure device", "FIRMA.kal", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
        "not a regular file"},
-      {"structure of 17 MiB", "FIRMA.kal",
-       [](const fs::path& p) {
-         std::ofstream{p};
-         fs::resize_file(p, std::uintmax_t{17} << 20);
-       },
-       "17825792 bytes"},
+      {"structure of 17 MiB", "FIRMA.kal", duenn(std::uintmax_t{17} << 20), "17825792 bytes"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     test::TempVerzeichnis frisch;
     frisch.Schreiben("FIRMA.kal", test::BeispielDatei());
-    frisch.Schreiben("FIRMA.TRA", Posten(67, 10000, Kasse, Erloese).Neu());
+    frisch.Schreiben("FIRMA.TRA", test::RohPosten(67, 10000, Kasse, Erloese).Neu());
     fs::remove(frisch.Pfad() / fall.datei);
     fall.anlegen(frisch.Pfad() / fall.datei);
     const std::string name = (frisch.Pfad() / fall.datei).string();
@@ -153,11 +136,11 @@ TEST_F(BeschaedigteDateien, AChartImportFileThatIsNoRegularFileIsRefusedByName) 
 // reported once by the opening, and left out of the balances with their
 // records unchanged.
 TEST_F(BeschaedigteDateien, PostingsOffTheChartAreReportedAndKeptOutOfTheBalances) {
-  const std::string buchungen = Posten(67, 1000000, Kasse, Erloese).Neu() +  // sound
-                                Posten(68, 2500, 12, Kasse).Neu() +          // past the nine lines
-                                Posten(69, 700, Miete, Aktiven).Neu() +      // a heading
-                                Posten(70, 300, Leer, Kasse).Neu() +         // an empty line
-                                Posten(71, -5000, -Sammel, Miete).Neu();     // sound, a sign in the field
+  const std::string buchungen = test::RohPosten(67, 1000000, Kasse, Erloese).Neu() +  // sound
+                                test::RohPosten(68, 2500, 12, Kasse).Neu() +          // past the nine lines
+                                test::RohPosten(69, 700, Miete, Aktiven).Neu() +      // a heading
+                                test::RohPosten(70, 300, Leer, Kasse).Neu() +         // an empty line
+                                test::RohPosten(71, -5000, -Sammel, Miete).Neu();     // sound, a sign in the field
   Anlegen(buchungen);
 
   const Lauf pruefung = Starten(dir, "check FIRMA");
@@ -186,7 +169,8 @@ TEST_F(BeschaedigteDateien, CheckAndOpeningAgree) {
   // An old-layout posting file with an illegal date: the opening converts it
   // and discards the record; the check says so before.
   dir.Schreiben("ALT.kal", test::FruehereVersion(0));
-  dir.Schreiben("ALT.TRA", Posten(400, 300000, Miete, Kasse).Alt() + Posten(100, 300000, Miete, Kasse).Alt());
+  dir.Schreiben("ALT.TRA",
+                test::RohPosten(400, 300000, Miete, Kasse).Alt() + test::RohPosten(100, 300000, Miete, Kasse).Alt());
   const Lauf pruefung = Starten(dir, "check ALT");
   EXPECT_EQ(pruefung.status, 1) << pruefung.ausgabe;
   EXPECT_TRUE(Enthaelt(pruefung, "Posting file: old layout, converted at the next opening\n")) << pruefung.ausgabe;
@@ -208,14 +192,14 @@ TEST_F(BeschaedigteDateien, CheckAndOpeningAgree) {
 // Items: a posting and its automatic tax or discount posting link each
 // other; a link that does not hold both ways is a problem of the check.
 TEST_F(BeschaedigteDateien, BrokenLinksToAutomaticPostingsAreProblems) {
-  RohBuchung basis = Posten(67, 1000000, Kasse, Erloese);
+  RohBuchung basis = test::RohPosten(67, 1000000, Kasse, Erloese);
   basis.steuerVerweis = 2;
-  RohBuchung steuer = Posten(67, 75000, Kasse, Erloese);
+  RohBuchung steuer = test::RohPosten(67, 75000, Kasse, Erloese);
   steuer.istSteuer = -1;
   steuer.steuerVerweis = 1;
-  RohBuchung ohneSteuer = Posten(68, 1000000, Kasse, Erloese);  // its tax posting was never written
+  RohBuchung ohneSteuer = test::RohPosten(68, 1000000, Kasse, Erloese);  // its tax posting was never written
   ohneSteuer.steuerVerweis = 5;
-  RohBuchung skonto = Posten(69, 2000, Kasse, Erloese);  // its base does not know it
+  RohBuchung skonto = test::RohPosten(69, 2000, Kasse, Erloese);  // its base does not know it
   skonto.istSkonto = -1;
   skonto.skontoVerweis = 1;
   Anlegen(basis.Neu() + steuer.Neu() + ohneSteuer.Neu() + skonto.Neu());
@@ -244,7 +228,7 @@ TEST_F(BeschaedigteDateien, AMissingPostingFileIsAProblemWhenThereWerePostings) 
       << verloren.ausgabe;
 
   fs::remove(Pfad("FIRMA.MEM"));
-  dir.Schreiben("FIRMA.TRA.ALT", Posten(100, 300000, Miete, Kasse).Alt());
+  dir.Schreiben("FIRMA.TRA.ALT", test::RohPosten(100, 300000, Miete, Kasse).Alt());
   EXPECT_EQ(Starten(dir, "check FIRMA").status, 1);
   EXPECT_FALSE(fs::exists(Pfad("FIRMA.TRA")));
 }
@@ -280,7 +264,7 @@ TEST_F(BeschaedigteDateien, DamagedMemoAndPlanningFilesAreReportedAndTheReadable
     SCOPED_TRACE(fall.name);
     test::TempVerzeichnis frisch;
     frisch.Schreiben("FIRMA.kal", test::BeispielDatei());
-    RohBuchung mitMemo = Posten(67, 1000000, Kasse, Erloese);
+    RohBuchung mitMemo = test::RohPosten(67, 1000000, Kasse, Erloese);
     mitMemo.kennzeichen = 'M';
     frisch.Schreiben("FIRMA.TRA", mitMemo.Neu());
     frisch.Schreiben("FIRMA.MEM", fall.memo);
@@ -303,7 +287,7 @@ TEST_F(BeschaedigteDateien, DamagedMemoAndPlanningFilesAreReportedAndTheReadable
     EXPECT_EQ(frisch.Lesen("FIRMA.PLA"), fall.planung);
   }
   // Sound files: nothing to tell.
-  Anlegen(Posten(67, 1000000, Kasse, Erloese).Neu());
+  Anlegen(test::RohPosten(67, 1000000, Kasse, Erloese).Neu());
   dir.Schreiben("FIRMA.MEM", heilMemo);
   dir.Schreiben("FIRMA.PLA", heilPlanung);
   EXPECT_EQ(Starten(dir, "check FIRMA").status, 0);

@@ -111,6 +111,11 @@ bool MemoSpeichern(const std::filesystem::path& basis, std::uint32_t position, i
                    std::uint32_t& geschrieben, std::string& fehler) {
   auto datei = Oeffnen(basis, fehler);
   if (!datei) return false;
+  // A free record is looked for record by record: not through gigabytes.
+  if (!datei->LaengeZulaessig()) {
+    fehler = datei->Fehler();
+    return false;
+  }
   const std::uint32_t anzahl = AnzahlSaetze(*datei);
   if (position == 0) {
     std::string bytes;

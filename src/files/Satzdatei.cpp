@@ -37,14 +37,18 @@ bool Satzdatei::Schreiben(std::uint32_t nr, std::string_view satz) {
   return nr >= 1 && satz.size() == satzLaenge_ && datei_->Schreiben(std::uint64_t{nr - 1} * satzLaenge_, satz);
 }
 
-bool Satzdatei::AllesLesen(std::string& inhalt) {
+bool Satzdatei::LaengeZulaessig() {
   fehler_.clear();
   const auto laenge = datei_->Laenge();
   if (!laenge) return false;
-  if (*laenge > hoechstLaenge_) {
-    fehler_ = pfad_.string() + ": " + ZuLangGrund(*laenge, hoechstLaenge_);
-    return false;
-  }
+  if (*laenge > hoechstLaenge_) fehler_ = pfad_.string() + ": " + ZuLangGrund(*laenge, hoechstLaenge_);
+  return fehler_.empty();
+}
+
+bool Satzdatei::AllesLesen(std::string& inhalt) {
+  if (!LaengeZulaessig()) return false;
+  const auto laenge = datei_->Laenge();
+  if (!laenge) return false;
   inhalt.assign(static_cast<std::size_t>(*laenge), '\0');
   return datei_->Lesen(0, inhalt);
 }

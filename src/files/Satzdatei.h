@@ -50,6 +50,9 @@ class Satzdatei {
   bool Lesen(std::uint32_t nr, std::string& satz);
   // Writes record `nr` (SatzLaenge bytes) at its place at once.
   bool Schreiben(std::uint32_t nr, std::string_view satz);
+  // False (with Fehler) when the file is longer than it may be, or its
+  // length cannot be had.
+  bool LaengeZulaessig();
   // The whole content; false (with Fehler) when it is longer than the file
   // may be, or cannot be read.
   bool AllesLesen(std::string& inhalt);

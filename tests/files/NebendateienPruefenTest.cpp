@@ -63,6 +63,22 @@ TEST(NebendateienPruefen, ReadersKeepWhatIsReadable) {
   EXPECT_EQ(satz.schaetzung[11].Roh(), 30000);
 }
 
+TEST(NebendateienPruefen, AMemoFileBeyondItsCapacityIsNeitherReadNorSearched) {
+  test::TempVerzeichnis dir;
+  const auto pfad = dir.Schreiben("FIRMA.MEM", "");
+  std::filesystem::resize_file(pfad, MemoHoechstLaenge + 1);
+  const std::string grund = pfad.string() + ": " + std::to_string(MemoHoechstLaenge + 1) + " bytes, more than the ";
+  MemoFund fund;
+  std::string fehler;
+  EXPECT_FALSE(MemoLesen(dir.Pfad() / "FIRMA", 7, fund, fehler));
+  EXPECT_EQ(fehler.substr(0, grund.size()), grund);
+  std::uint32_t nr = 0;
+  fehler.clear();
+  EXPECT_FALSE(MemoSpeichern(dir.Pfad() / "FIRMA", 0, 7, "neu", nr, fehler));
+  EXPECT_EQ(fehler.substr(0, grund.size()), grund);
+  EXPECT_EQ(std::filesystem::file_size(pfad), MemoHoechstLaenge + 1);
+}
+
 TEST(NebendateienPruefen, TheOpeningTellsOfEachDamagedFileOnce) {
   test::TempVerzeichnis dir;
   const auto basis = dir.Pfad() / "FIRMA";

@@ -25,7 +25,7 @@ using test::RohBuchung;
 // 6 Miete, 8 empty, 9 Erlöse; nine lines in all.
 constexpr std::int16_t Aktiven = 1, Kasse = 2, Sammel = 3, Miete = 6, Leer = 8, Erloese = 9;
 
-// An old program would hang on a FIFO or read /dev/zero for ever: the
+// A run that waits on a FIFO or reads /dev/zero would never end: the
 // timeout turns that into a failure (status 124).
 Lauf Starten(const test::TempVerzeichnis& dir, const std::string& argumente) {
   return test::CliStarten("--lang en --date-format dd.MM.yy --dir " + dir.Pfad().string() + " " + argumente, true,
@@ -71,7 +71,7 @@ class BeschaedigteDateien : public ::testing::Test {
   test::TempVerzeichnis dir;
 };
 
-// Item: a data file that is no regular file, or larger than its format
+// A data file that is no regular file, or larger than its format
 // allows, is refused by name at once, by the check and the opening alike.
 TEST_F(BeschaedigteDateien, StrangeFilesAreRefusedByNameWithoutWaitingOrReadingThemWhole) {
   struct Fall {
@@ -131,7 +131,7 @@ TEST_F(BeschaedigteDateien, AChartImportFileThatIsNoRegularFileIsRefusedByName) 
   EXPECT_EQ(dir.Lesen("FIRMA.kal"), test::BeispielDatei());
 }
 
-// Item: records whose account field points past the chart, at a heading or
+// Records whose account field points past the chart, at a heading or
 // at an empty line pass the record check; they are problems of the check,
 // reported once by the opening, and left out of the balances with their
 // records unchanged.
@@ -164,7 +164,7 @@ TEST_F(BeschaedigteDateien, PostingsOffTheChartAreReportedAndKeptOutOfTheBalance
   EXPECT_EQ(dir.Lesen("FIRMA.TRA"), buchungen);
 }
 
-// Item: the check says what the opening does.
+// The check says what the opening does.
 TEST_F(BeschaedigteDateien, CheckAndOpeningAgree) {
   // An old-layout posting file with an illegal date: the opening converts it
   // and discards the record; the check says so before.
@@ -189,7 +189,7 @@ TEST_F(BeschaedigteDateien, CheckAndOpeningAgree) {
   EXPECT_EQ(Starten(dir, "info FIRMA").status, 2);
 }
 
-// Items: a posting and its automatic tax or discount posting link each
+// A posting and its automatic tax or discount posting link each
 // other; a link that does not hold both ways is a problem of the check.
 TEST_F(BeschaedigteDateien, BrokenLinksToAutomaticPostingsAreProblems) {
   RohBuchung basis = test::RohPosten(67, 1000000, Kasse, Erloese);
@@ -211,7 +211,7 @@ TEST_F(BeschaedigteDateien, BrokenLinksToAutomaticPostingsAreProblems) {
   EXPECT_TRUE(Enthaelt(lauf, "2 problem(s) found.")) << lauf.ausgabe;
 }
 
-// Item: a missing posting file is made empty by the opening; it is a problem
+// A missing posting file is made empty by the opening; it is a problem
 // when the memos or the old posting file show that there were postings.
 TEST_F(BeschaedigteDateien, AMissingPostingFileIsAProblemWhenThereWerePostings) {
   dir.Schreiben("FIRMA.kal", test::BeispielDatei());
@@ -233,7 +233,7 @@ TEST_F(BeschaedigteDateien, AMissingPostingFileIsAProblemWhenThereWerePostings) 
   EXPECT_FALSE(fs::exists(Pfad("FIRMA.TRA")));
 }
 
-// Item: damaged memo and planning files. The check names each damaged
+// Damaged memo and planning files. The check names each damaged
 // record; the opening uses what is readable, says what it skipped, and
 // changes neither file.
 TEST_F(BeschaedigteDateien, DamagedMemoAndPlanningFilesAreReportedAndTheReadablePartKept) {

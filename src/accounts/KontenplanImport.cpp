@@ -155,9 +155,10 @@ ErsetzenErgebnis KontenplanErsetzen(Programm& programm, Buchhaltung& b, const Ko
   // Account memos belonged to the lines of the old chart.
   const auto memoPfad = DatenDateiPfad(b.buchhaltungsPfad, ".MEM");
   if (DateiVorhanden(memoPfad)) {
-    const auto alt = DateiLesen(memoPfad);
+    std::string grund;
+    const auto alt = DateiLesen(memoPfad, MemoHoechstLaenge, &grund);
     if (!alt) {
-      DateiFehlerMelden(TextDateiNichtLesbar, memoPfad.string(), ui, texte);
+      DateiFehlerMelden(TextDateiNichtLesbar, grund, ui, texte);
       return ErsetzenErgebnis::Fehlgeschlagen;
     }
     const std::string neu = KontoMemosUmnummerieren(*alt, std::vector<int>(MaxKonten + 1, 0));

@@ -4,6 +4,7 @@
 // of an accounting that has no postings, under the rules of a saved chart.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ namespace kalvio {
 
 class Buchhaltung;
 class Programm;
+
+// 1000 lines of a few hundred bytes at most: a longer file is no chart.
+inline constexpr std::uint64_t KontenplanHoechstLaenge = std::uint64_t{1} << 20;
 
 // Lines 1 to AnzahlKonten, empty lines included, each ended by "\n".
 std::string KontenplanText(const KontenTabelle& konten);

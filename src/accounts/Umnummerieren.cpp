@@ -29,9 +29,10 @@ class Renummerierung {
       : ui_(programm.Ui()), texte_(programm.Sprache()), ersetzen_(ersetzen) {}
 
   // Reads a data file that exists; nullopt after a reported failure.
-  std::optional<std::string> Lesen(const fs::path& pfad) {
-    auto inhalt = DateiLesen(pfad);
-    if (!inhalt) DateiFehlerMelden(TextDateiNichtLesbar, pfad.string(), ui_, texte_);
+  std::optional<std::string> Lesen(const fs::path& pfad, std::uint64_t hoechstens) {
+    std::string grund;
+    auto inhalt = DateiLesen(pfad, hoechstens, &grund);
+    if (!inhalt) DateiFehlerMelden(TextDateiNichtLesbar, grund, ui_, texte_);
     return inhalt;
   }
 
@@ -92,7 +93,7 @@ bool Ausfuehren(Programm& programm, Buchhaltung& b, const std::vector<int>& herk
 
   const fs::path memo = DatenDateiPfad(basis, ".MEM");
   if (DateiVorhanden(memo)) {
-    auto alt = lauf.Lesen(memo);
+    auto alt = lauf.Lesen(memo, MemoHoechstLaenge);
     if (!alt) return false;
     const std::string neu = KontoMemosUmnummerieren(*alt, neuVonAlt);
     if (neu != *alt && !lauf.Ersetzen(memo, std::move(*alt), neu)) return false;
@@ -100,7 +101,7 @@ bool Ausfuehren(Programm& programm, Buchhaltung& b, const std::vector<int>& herk
 
   const fs::path planung = DatenDateiPfad(basis, ".PLA");
   if (planZeilen > 0 && DateiVorhanden(planung)) {
-    auto alt = lauf.Lesen(planung);
+    auto alt = lauf.Lesen(planung, PlaHoechstLaenge);
     if (!alt) {
       lauf.Zurueck();
       return false;

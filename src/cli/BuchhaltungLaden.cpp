@@ -32,7 +32,7 @@ bool BuchhaltungLaden(Programm& programm, const Optionen& optionen, std::string 
     return false;
   }
   const fs::path basis = programm.StartVerzeichnis() / name;
-  const std::optional<std::string> vorher = DateiLesen(DatenDateiPfad(basis, ".TRA"));
+  const std::optional<std::string> vorher = DateiLesen(DatenDateiPfad(basis, ".TRA"), TraHoechstLaenge);
   const bool traAltVorher = Vorhanden(basis, ".TRA.ALT");
   const bool plaAltVorher = Vorhanden(basis, ".PLA.ALT");
 
@@ -56,7 +56,7 @@ bool BuchhaltungLaden(Programm& programm, const Optionen& optionen, std::string 
   }
   if (!vorher && Vorhanden(basis, ".TRA")) std::cerr << vorsatz << "empty posting file created\n";
   if (vorher) {
-    const auto nachher = DateiLesen(DatenDateiPfad(basis, ".TRA"));
+    const auto nachher = DateiLesen(DatenDateiPfad(basis, ".TRA"), TraHoechstLaenge);
     const BuchungsVergleich vergleich = BuchungenVergleichen(
         *vorher, umgewandelt ? AlteBuchungsSatzLaenge : BuchungsSatzLaenge, nachher.value_or(std::string()));
     Anzahl(std::cerr, vorsatz, vergleich.getauscht, "with the two accounts exchanged and the amount negated");

@@ -40,9 +40,10 @@ int KontenplanImport(Programm& programm, const Optionen& optionen) {
   if (optionen.argumente.size() != 2) return Falsch("'chart-import' takes the name of an accounting and a file");
   const std::string& name = optionen.argumente[0];
   const std::string& datei = optionen.argumente[1];
-  const auto text = DateiLesen(datei);
+  std::string grund;
+  const auto text = DateiLesen(datei, KontenplanHoechstLaenge, &grund);
   if (!text) {
-    std::cerr << "kalvio-cli: " << datei << ": cannot be read\n";
+    std::cerr << "kalvio-cli: " << grund << '\n';
     return FalscherAufruf;
   }
   const GelesenerKontenplan gelesen = KontenplanLesen(*text);

@@ -9,7 +9,7 @@ namespace kalvio {
 std::string LetzteDateiLesen(const std::filesystem::path& startVerzeichnis) {
   const auto pfad = DateiFinden(startVerzeichnis, LetzteDateiName);
   if (!pfad) return {};
-  const auto inhalt = DateiLesen(*pfad);
+  const auto inhalt = DateiLesen(*pfad, KurzeDateiHoechstLaenge);
   if (!inhalt) return {};
   std::string satz = inhalt->substr(0, LetzteDateiBreite);
   const auto ende = satz.find_last_not_of(std::string_view(" \0", 2));

@@ -57,8 +57,16 @@ std::string MemoSpeicherform(std::string_view utf8) {
   return Utf8ZuCp1252(text);
 }
 
+bool MemoSteuerzeichen(char byte) {
+  const auto c = static_cast<unsigned char>(byte);
+  return (c < 0x20 && c != '\r' && c != '\n' && c != '\t') || c == 0x7F;
+}
+
 std::string MemoAusSpeicherform(std::string_view bytes) {
-  return ZeilenendenVereinheitlichen(Cp1252ZuUtf8(OhneRandLeerzeichen(bytes)));
+  std::string text(bytes);
+  for (char& c : text)
+    if (MemoSteuerzeichen(c)) c = ' ';
+  return ZeilenendenVereinheitlichen(Cp1252ZuUtf8(OhneRandLeerzeichen(text)));
 }
 
 std::size_t MemoSpeicherLaenge(std::string_view utf8) { return MemoSpeicherform(utf8).size(); }
@@ -103,6 +111,11 @@ bool MemoSpeichern(const std::filesystem::path& basis, std::uint32_t position, i
                    std::uint32_t& geschrieben, std::string& fehler) {
   auto datei = Oeffnen(basis, fehler);
   if (!datei) return false;
+  // A free record is looked for record by record: not through gigabytes.
+  if (!datei->LaengeZulaessig()) {
+    fehler = datei->Fehler();
+    return false;
+  }
   const std::uint32_t anzahl = AnzahlSaetze(*datei);
   if (position == 0) {
     std::string bytes;

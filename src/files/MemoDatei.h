@@ -35,9 +35,11 @@ bool MemoFreigeben(const std::filesystem::path& basis, std::uint32_t position, s
 
 // Inside the program lines end in "\n"; the stored text has CR LF, so a line
 // break takes two of the 500 bytes. Characters outside Windows-1252 are
-// stored as '?'.
+// stored as '?'. A stored control character other than the line break and
+// the tab (a damaged byte) is read as a blank.
 std::string MemoSpeicherform(std::string_view utf8);
 std::string MemoAusSpeicherform(std::string_view bytes);
+bool MemoSteuerzeichen(char byte);
 // Blanks at both ends removed, as a memo is read and printed.
 std::string_view OhneRandLeerzeichen(std::string_view text);
 // Bytes the text takes in the file.

@@ -31,7 +31,7 @@ Umwandlung PlaUmwandeln(const std::filesystem::path& basis, int anzahlKonten, Ob
   if (basis.filename().empty()) return Umwandlung::Fehlgeschlagen;
   const auto pfad = DatenDateiPfad(basis, ".PLA");
   std::string alt;
-  if (!umwandlung::AltLesen(pfad, alt, ui, texte)) return Umwandlung::Fehlgeschlagen;
+  if (!umwandlung::AltLesen(pfad, PlaHoechstLaenge, alt, ui, texte)) return Umwandlung::Fehlgeschlagen;
   switch (PlaLayoutErkennen(alt.size(), anzahlKonten)) {
     case SatzLayout::Leer: return Umwandlung::Umgewandelt;
     case SatzLayout::Aktuell: return Umwandlung::SchonAktuell;

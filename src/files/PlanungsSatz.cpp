@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "files/Datensatz.h"
+#include "files/SatzPruefen.h"
 
 namespace kalvio {
 namespace {
@@ -31,6 +32,16 @@ std::string PlanungsSatzSchreiben(const PlanungsSatz& satz) {
   std::string bytes(PlanungsSatzLaenge, '\0');
   JederWert(satz, [&](std::size_t i, const Geldbetrag& wert) { datensatz::Setzen(bytes, i * 8, wert.Roh()); });
   return bytes;
+}
+
+int BetraegeBereinigen(PlanungsSatz& satz) {
+  int bereinigt = 0;
+  JederWert(satz, [&](std::size_t, Geldbetrag& wert) {
+    if (BetragImBereich(wert)) return;
+    wert = Geldbetrag();
+    ++bereinigt;
+  });
+  return bereinigt;
 }
 
 PlanungsSatz AltenPlanungsSatzLesen(std::string_view bytes) {

@@ -27,6 +27,10 @@ struct PlanungsSatz {
 PlanungsSatz PlanungsSatzLesen(std::string_view bytes);
 std::string PlanungsSatzSchreiben(const PlanungsSatz& satz);
 
+// Sets every amount outside the range of BetragImBereich (a damaged value)
+// to zero; how many there were.
+int BetraegeBereinigen(PlanungsSatz& satz);
+
 // An old record: every whole number becomes the amount of the same value.
 PlanungsSatz AltenPlanungsSatzLesen(std::string_view bytes);
 

@@ -26,7 +26,11 @@ PlanungsSatz Planungsdatei::PlanungLesen(int kontoIndex, std::string_view buchha
   const std::uint64_t anfang = std::uint64_t(kontoIndex - 1) * PlanungsSatzLaenge;
   if (laenge && *laenge <= anfang) return {};
   std::string bytes;
-  if (laenge && datei_->Lesen(static_cast<std::uint32_t>(kontoIndex), bytes)) return PlanungsSatzLesen(bytes);
+  if (laenge && datei_->Lesen(static_cast<std::uint32_t>(kontoIndex), bytes)) {
+    PlanungsSatz satz = PlanungsSatzLesen(bytes);
+    BetraegeBereinigen(satz);
+    return satz;
+  }
   Melden(ui, texte,
          texte.LadeText(TextPlanungLeseFehler1) + Gross(buchhaltungsPfad) + texte.LadeText(TextPlanungLeseFehler2) +
              NummerMitVorzeichen(kontoNr) + texte.LadeText(TextPlanungLeseFehler3),
@@ -47,9 +51,10 @@ bool PlanungAnlegen(const std::filesystem::path& basis, int anzahlKonten, Oberfl
   const auto pfad = DatenDateiPfad(basis, ".PLA");
   std::string inhalt;
   if (DateiVorhanden(pfad)) {
-    const auto alt = DateiLesen(pfad);
+    std::string grund;
+    const auto alt = DateiLesen(pfad, PlaHoechstLaenge, &grund);
     if (!alt) {
-      DateiFehlerMelden(TextDateiNichtLesbar, pfad.string(), ui, texte);
+      DateiFehlerMelden(TextDateiNichtLesbar, grund, ui, texte);
       return false;
     }
     inhalt = *alt;

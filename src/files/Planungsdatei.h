@@ -23,7 +23,8 @@ class Planungsdatei {
 
   // PlanungLesen: the record of account line `kontoIndex`. Index 0, and a
   // line beyond the end of the file (added after the file was made), read as
-  // zeros. When the record cannot be read, text 1273 names the file
+  // zeros; so does a damaged amount (BetraegeBereinigen), silently: the
+  // opening has told of it. When the record cannot be read, text 1273 names the file
   // (`buchhaltungsPfad` upper-cased) and the account number, and zeros come
   // back; the file itself is left as it is.
   PlanungsSatz PlanungLesen(int kontoIndex, std::string_view buchhaltungsPfad, std::int32_t kontoNr, Oberflaeche& ui,

@@ -18,7 +18,7 @@ constexpr std::int64_t GroessterVerweis = 32768;
 constexpr double GroessterSatz = 1e20;
 constexpr std::int64_t GroessteBelegnummer = 99999;
 
-bool BetragZuGross(Geldbetrag betrag) { return betrag.Roh() > GroessterBetrag || betrag.Roh() < -GroessterBetrag; }
+bool BetragZuGross(Geldbetrag betrag) { return !BetragImBereich(betrag); }
 
 // Magnitudes in 64 bits: the most negative 16- and 32-bit values have none of their own.
 std::int64_t Mag(std::int64_t wert) { return wert < 0 ? -wert : wert; }
@@ -29,6 +29,8 @@ bool KontoGueltig(std::int16_t konto, bool lebend) {
 }
 
 }  // namespace
+
+bool BetragImBereich(Geldbetrag betrag) { return betrag.Roh() <= GroessterBetrag && betrag.Roh() >= -GroessterBetrag; }
 
 Pruefergebnis SatzPruefen(BuchungsSatz& satz) {
   Pruefergebnis ergebnis;

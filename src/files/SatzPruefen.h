@@ -30,6 +30,10 @@ struct Pruefergebnis {
 // after the rate check and before the foreign amount.
 Pruefergebnis SatzPruefen(BuchungsSatz& satz);
 
+// Whether an amount lies within the range a record may hold (922337203685477
+// in magnitude), so that sums of such amounts cannot overflow.
+bool BetragImBereich(Geldbetrag betrag);
+
 // The reason as a text of the display language.
 std::string BefundText(SatzBefund befund, const Texte& texte);
 

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::unique_ptr<Satzdatei> Oeffnen(const fs::path& basis, std::string_view endung, std::size_t satzLaenge,
-                                   Zugriffsart art, std::string& fehler) {
+                                   std::uint64_t hoechstLaenge, Zugriffsart art, std::string& fehler) {
   if (basis.filename().empty()) {
     fehler = "no accounting name";
     return nullptr;
@@ -21,21 +21,32 @@ std::unique_ptr<Satzdatei> Oeffnen(const fs::path& basis, std::string_view endun
   fs::path pfad = DatenDateiPfad(basis, endung);
   auto datei = DirektOeffnen(pfad, art, fehler);
   if (!datei) return nullptr;
-  return std::make_unique<Satzdatei>(std::move(datei), satzLaenge, std::move(pfad));
+  return std::make_unique<Satzdatei>(std::move(datei), satzLaenge, std::move(pfad), hoechstLaenge);
 }
 
 }  // namespace
 
 bool Satzdatei::Lesen(std::uint32_t nr, std::string& satz) {
+  fehler_.clear();
   satz.assign(satzLaenge_, '\0');
   return nr >= 1 && datei_->Lesen(std::uint64_t{nr - 1} * satzLaenge_, satz);
 }
 
 bool Satzdatei::Schreiben(std::uint32_t nr, std::string_view satz) {
+  fehler_.clear();
   return nr >= 1 && satz.size() == satzLaenge_ && datei_->Schreiben(std::uint64_t{nr - 1} * satzLaenge_, satz);
 }
 
+bool Satzdatei::LaengeZulaessig() {
+  fehler_.clear();
+  const auto laenge = datei_->Laenge();
+  if (!laenge) return false;
+  if (*laenge > hoechstLaenge_) fehler_ = pfad_.string() + ": " + ZuLangGrund(*laenge, hoechstLaenge_);
+  return fehler_.empty();
+}
+
 bool Satzdatei::AllesLesen(std::string& inhalt) {
+  if (!LaengeZulaessig()) return false;
   const auto laenge = datei_->Laenge();
   if (!laenge) return false;
   inhalt.assign(static_cast<std::size_t>(*laenge), '\0');
@@ -61,15 +72,15 @@ bool DateiVorhanden(const fs::path& pfad) {
 }
 
 std::unique_ptr<Satzdatei> TraOeffnen(const fs::path& basis, Zugriffsart art, std::string& fehler) {
-  return Oeffnen(basis, ".TRA", BuchungsSatzLaenge, art, fehler);
+  return Oeffnen(basis, ".TRA", BuchungsSatzLaenge, TraHoechstLaenge, art, fehler);
 }
 
 std::unique_ptr<Satzdatei> MemoOeffnen(const fs::path& basis, Zugriffsart art, std::string& fehler) {
-  return Oeffnen(basis, ".MEM", MemoSatzLaenge, art, fehler);
+  return Oeffnen(basis, ".MEM", MemoSatzLaenge, MemoHoechstLaenge, art, fehler);
 }
 
 std::unique_ptr<Satzdatei> PlaOeffnen(const fs::path& basis, Zugriffsart art, std::string& fehler) {
-  return Oeffnen(basis, ".PLA", PlanungsSatzLaenge, art, fehler);
+  return Oeffnen(basis, ".PLA", PlanungsSatzLaenge, PlaHoechstLaenge, art, fehler);
 }
 
 std::optional<std::string> StandardErsetzer(const fs::path& pfad, std::string_view inhalt) {

@@ -11,17 +11,37 @@
 #include <string>
 #include <string_view>
 
+#include "base/Grenzen.h"
 #include "base/Oberflaeche.h"
 #include "base/Texte.h"
+#include "files/BuchungsSatz.h"
+#include "files/KontenTabelle.h"
+#include "files/MemoSatz.h"
+#include "files/PlanungsSatz.h"
 #include "platform/Dateisatz.h"
 #include "platform/Direktzugriff.h"
 
 namespace kalvio {
 
+// The longest file that `saetze` whole records of `satzLaenge` bytes and an
+// incomplete one after them can make: what a data file may be at most
+// before it is read.
+constexpr std::uint64_t DateiHoechstLaenge(std::size_t satzLaenge, std::uint64_t saetze) {
+  return saetze * satzLaenge + satzLaenge - 1;
+}
+// One posting record per posting number.
+inline constexpr std::uint64_t TraHoechstLaenge = DateiHoechstLaenge(BuchungsSatzLaenge, MaxBuchungen);
+// One memo per posting and per chart line at most: a freed record is used again.
+inline constexpr std::uint64_t MemoHoechstLaenge = DateiHoechstLaenge(MemoSatzLaenge, MaxBuchungen + MaxKonten);
+// One planning record per chart line.
+inline constexpr std::uint64_t PlaHoechstLaenge = DateiHoechstLaenge(PlanungsSatzLaenge, MaxKonten);
+
 class Satzdatei {
  public:
-  Satzdatei(std::unique_ptr<Direktzugriff> datei, std::size_t satzLaenge, std::filesystem::path pfad = {})
-      : datei_(std::move(datei)), satzLaenge_(satzLaenge), pfad_(std::move(pfad)) {}
+  // `hoechstLaenge`: AllesLesen refuses a longer file before reading it.
+  Satzdatei(std::unique_ptr<Direktzugriff> datei, std::size_t satzLaenge, std::filesystem::path pfad = {},
+            std::uint64_t hoechstLaenge = UINT64_MAX)
+      : datei_(std::move(datei)), satzLaenge_(satzLaenge), pfad_(std::move(pfad)), hoechstLaenge_(hoechstLaenge) {}
 
   std::size_t SatzLaenge() const { return satzLaenge_; }
   // Where the file lies, for messages.
@@ -32,17 +52,26 @@ class Satzdatei {
   bool Lesen(std::uint32_t nr, std::string& satz);
   // Writes record `nr` (SatzLaenge bytes) at its place at once.
   bool Schreiben(std::uint32_t nr, std::string_view satz);
-  // The whole content.
+  // False (with Fehler) when the file is longer than it may be, or its
+  // length cannot be had.
+  bool LaengeZulaessig();
+  // The whole content; false (with Fehler) when it is longer than the file
+  // may be, or cannot be read.
   bool AllesLesen(std::string& inhalt);
-  bool Sichern() { return datei_->Sichern(); }
+  bool Sichern() {
+    fehler_.clear();
+    return datei_->Sichern();
+  }
   bool Kuerzen(std::uint64_t laenge) { return datei_->Kuerzen(laenge); }
   // The reason of the last failure, with the file's name.
-  std::string Fehler() const { return datei_->Fehler(); }
+  std::string Fehler() const { return fehler_.empty() ? datei_->Fehler() : fehler_; }
 
  private:
   std::unique_ptr<Direktzugriff> datei_;
   std::size_t satzLaenge_;
   std::filesystem::path pfad_;
+  std::uint64_t hoechstLaenge_;
+  std::string fehler_;  // a finding of this class's own, until the next read
 };
 
 // `basis` (BuchhaltungsPfad: directory and name without extension) with the

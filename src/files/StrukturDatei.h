@@ -4,6 +4,7 @@
 // file on disk is the Buchhaltung's.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ namespace kalvio {
 
 inline constexpr std::string_view StrukturKennung = "WINKAL";
 inline constexpr std::string_view StrukturEndung = ".kal";
+// Even a full chart with every list at its capacity (accounts linked to each
+// template and currency) stays below a few megabytes.
+inline constexpr std::uint64_t StrukturHoechstLaenge = std::uint64_t{16} << 20;
 
 // How reading or locking the structure file ended.
 enum class StrukturStatus {

@@ -35,5 +35,13 @@ inline constexpr TextId TextMerkmaleUngueltig = 1517;
 inline constexpr TextId TextFremdbetragAusserhalb = 1518;
 inline constexpr TextId TextAenderungZurueckgenommen = 1570;  // + path
 inline constexpr TextId TextUndoUnbrauchbar = 1571;           // + path
+inline constexpr TextId TextDateiBeschaedigt = 1582;  // + path + ": " + the records skipped
+inline constexpr TextId TextSatz = 1583;
+inline constexpr TextId TextUnvollstaendigerSatz = 1584;
+inline constexpr TextId TextMemoOhneBuchung = 1585;
+inline constexpr TextId TextMemoOhneKonto = 1586;
+inline constexpr TextId TextMemoDoppelt = 1587;
+inline constexpr TextId TextMemoSteuerzeichen = 1588;
+inline constexpr TextId TextPlanungsbetragAusserhalb = 1589;
 
 }  // namespace kalvio

@@ -8,6 +8,7 @@
 #include "files/BuchungsSatz.h"
 #include "files/Datensatz.h"
 #include "files/Textnummern.h"
+#include "platform/Dateien.h"
 #include "platform/Windows1252.h"
 
 namespace kalvio {
@@ -176,12 +177,19 @@ Umwandlung TraUmwandeln(const std::filesystem::path& basis, const TraUmwandlungs
   if (basis.filename().empty()) return Umwandlung::Fehlgeschlagen;
   const auto pfad = DatenDateiPfad(basis, ".TRA");
   std::string alt;
-  if (!umwandlung::AltLesen(pfad, alt, ui, texte)) return Umwandlung::Fehlgeschlagen;
+  if (!umwandlung::AltLesen(pfad, TraHoechstLaenge, alt, ui, texte)) return Umwandlung::Fehlgeschlagen;
   switch (TraLayoutErkennen(alt)) {
     case SatzLayout::Leer: return Umwandlung::Umgewandelt;
     case SatzLayout::Aktuell: return Umwandlung::SchonAktuell;
     case SatzLayout::Unklar: umwandlung::UnklarMelden(pfad, ui, texte); return Umwandlung::Unklar;
     case SatzLayout::Alt: break;
+  }
+  // Converted, more old records than posting numbers would make a file that
+  // no opening takes.
+  if (const auto hoechstens = DateiHoechstLaenge(AlteBuchungsSatzLaenge, MaxBuchungen); alt.size() > hoechstens) {
+    DateiFehlerMelden(TextUmwandlungFehlgeschlagen, pfad.string() + ": " + ZuLangGrund(alt.size(), hoechstens), ui,
+                      texte);
+    return Umwandlung::Fehlgeschlagen;
   }
   ui.WarteFensterZeigen(texte.LadeText(TextTransformiereBuchhaltung));
   const std::string neu = TraSaetzeUmwandeln(alt, daten, [&](int prozent) { ui.Fortschritt(prozent); });

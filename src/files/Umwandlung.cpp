@@ -7,12 +7,14 @@
 
 namespace kalvio::umwandlung {
 
-bool AltLesen(const std::filesystem::path& pfad, std::string& inhalt, Oberflaeche& ui, const Texte& texte) {
+bool AltLesen(const std::filesystem::path& pfad, std::uint64_t hoechstens, std::string& inhalt, Oberflaeche& ui,
+              const Texte& texte) {
   inhalt.clear();
-  if (!DateiVorhanden(pfad)) return true;
-  const auto gelesen = DateiLesen(pfad);
+  if (DateiFehlt(pfad)) return true;
+  std::string grund;
+  const auto gelesen = DateiLesen(pfad, hoechstens, &grund);
   if (!gelesen) {
-    DateiFehlerMelden(TextUmwandlungFehlgeschlagen, pfad.string(), ui, texte);
+    DateiFehlerMelden(TextUmwandlungFehlgeschlagen, grund, ui, texte);
     return false;
   }
   inhalt = *gelesen;

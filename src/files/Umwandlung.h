@@ -2,6 +2,7 @@
 // came to, and the parts that both conversions share.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -29,9 +30,11 @@ inline bool UmwandlungErledigt(Umwandlung u) { return u == Umwandlung::Umgewande
 
 namespace umwandlung {
 
-// Reads the file to convert; a missing one is empty. False (reported) when
-// it cannot be read.
-bool AltLesen(const std::filesystem::path& pfad, std::string& inhalt, Oberflaeche& ui, const Texte& texte);
+// Reads the file to convert; a missing one is empty. False (reported with
+// the reason) when it cannot be read, is no regular file or is longer than
+// `hoechstens`.
+bool AltLesen(const std::filesystem::path& pfad, std::uint64_t hoechstens, std::string& inhalt, Oberflaeche& ui,
+              const Texte& texte);
 
 // Keeps the old content as `sicherung`, then replaces the file by the
 // converted content. False (reported) on failure, the original then untouched.

@@ -38,20 +38,20 @@ fs::path Einstellungsdatei::Pfad() const { return DateiPfad(verzeichnis_, Einste
 
 EinstellungsSatz Einstellungsdatei::Lesen(bool anlegen, std::string* fehler) const {
   const fs::path pfad = Pfad();
-  if (auto inhalt = DateiLesen(pfad)) return EinstellungsSatz::AusBytes(*inhalt);
-  std::error_code ec;
-  if (anlegen && !fs::exists(pfad, ec)) {
+  std::string grund;
+  if (auto inhalt = DateiLesen(pfad, KurzeDateiHoechstLaenge, &grund)) return EinstellungsSatz::AusBytes(*inhalt);
+  if (anlegen && DateiFehlt(pfad)) {
     std::ofstream neu(pfad, std::ios::binary);
     if (!neu && fehler) *fehler = pfad.string() + ": " + std::strerror(errno);
-  } else if (fehler && fs::exists(pfad, ec)) {
-    *fehler = pfad.string() + ": " + std::strerror(errno);
+  } else if (fehler && !DateiFehlt(pfad)) {
+    *fehler = grund;
   }
   return {};
 }
 
 std::optional<std::string> Einstellungsdatei::Schreiben(const EinstellungsSatz& satz) const {
   const fs::path pfad = Pfad();
-  std::string inhalt = DateiLesen(pfad).value_or(std::string{});
+  std::string inhalt = DateiLesen(pfad, KurzeDateiHoechstLaenge).value_or(std::string{});
   if (inhalt.size() < EinstellungsSatzLaenge) inhalt.resize(EinstellungsSatzLaenge, '\0');
   inhalt.replace(0, EinstellungsSatzLaenge, satz.Bytes());
   return DateiErsetzen(pfad, inhalt);

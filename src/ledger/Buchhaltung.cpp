@@ -44,10 +44,11 @@ StrukturErgebnis Buchhaltung::KopfLesen(bool aufraeumen) {
     VerwaisteTempDateienEntfernen(buchhaltungsPfad);
   }
   const fs::path pfad = StrukturDateiPfad();
-  auto inhalt = sperre_.Lesen();
+  std::string grund;
+  auto inhalt = sperre_.Lesen(StrukturHoechstLaenge, &grund);
   if (!inhalt) {
     sperre_.Freigeben();
-    return {StrukturStatus::NichtLesbar, pfad.string() + ": the file cannot be read"};
+    return {StrukturStatus::NichtLesbar, pfad.string() + ": " + grund};
   }
   StrukturLeser leser(*inhalt);
   StrukturKopf kopf;

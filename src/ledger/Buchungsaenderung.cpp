@@ -152,9 +152,12 @@ bool KontenUmnummerieren(Buchhaltung& buchhaltung, const std::vector<int>& neuVo
   }
   buchhaltung.buchungsIndex.indexUnsortiert = true;
   for (int k = 1; k <= MaxKonten; ++k) buchhaltung.konten[k].kontoSaldo = Geldbetrag();
+  // Only the postings of the index count: one left out when it was loaded
+  // (its accounts not in the chart) stays out.
   if (datei != nullptr) {
-    for (int nr = 1; nr <= datei->AnzahlBuchungen(); ++nr)
-      if (datei->Satz(nr).datum > 0) SaldoBuchen(buchhaltung.konten, datei->Satz(nr));
+    for (const IndexEintrag& eintrag : buchhaltung.buchungsIndex.Eintraege())
+      if (eintrag.ref > 0 && eintrag.ref <= datei->AnzahlBuchungen())
+        SaldoBuchen(buchhaltung.konten, datei->Satz(eintrag.ref));
   }
   return true;
 }

@@ -95,7 +95,8 @@ std::vector<int> NeueKontoIndizes(const std::vector<int>& herkunft);
 // Renumbers the account fields of every record whose first account field is
 // not 0 (a field's sign is kept) and Konto and Gegenkonto of every entry by
 // `neuVonAlt` (from NeueKontoIndizes); recomputes KontoSaldo from the
-// records, so that it follows its account; sets IndexUnsortiert. When a
+// records of the index's postings, so that it follows its account; sets
+// IndexUnsortiert. When a
 // write fails (reported), the records already written are put back as they
 // were and the index is left alone: false.
 bool KontenUmnummerieren(Buchhaltung& buchhaltung, const std::vector<int>& neuVonAlt, Oberflaeche& ui,

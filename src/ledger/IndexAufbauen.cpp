@@ -1,9 +1,12 @@
 #include "ledger/IndexAufbauen.h"
 
 #include <cstdlib>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "base/Fortschritt.h"
+#include "base/Meldungen.h"
 #include "files/TraUmwandeln.h"
 #include "ledger/Buchhaltung.h"
 #include "ledger/Buchungsaenderung.h"
@@ -21,6 +24,51 @@ void Tauschen(BuchungsSatz& satz) {
   satz.fremdbetrag = -satz.fremdbetrag;
 }
 
+// A message names this many postings at most; the rest are counted.
+constexpr std::size_t GenannteBuchungen = 20;
+
+void AusserhalbMelden(const std::vector<int>& nummern, Oberflaeche& ui, const Texte& texte) {
+  std::string liste;
+  for (std::size_t i = 0; i < nummern.size() && i < GenannteBuchungen; ++i)
+    liste += (i == 0 ? "" : ", ") + std::to_string(nummern[i]);
+  if (nummern.size() > GenannteBuchungen) liste += ", … (" + std::to_string(nummern.size()) + ")";
+  Melden(ui, texte, texte.LadeText(TextBuchungenAusserhalbKontenplan) + liste, TitelWarnung, Symbol::Warnung);
+}
+
+// Builds index and balances from the loaded records, writing back the
+// records that the exchange rules change.
+bool Aufbauen(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& texte) {
+  Buchungsdatei& datei = *buchhaltung.buchungsdatei;
+  const int anzahl = datei.AnzahlBuchungen();
+  buchhaltung.anzahlBuchungen = anzahl;
+  std::vector<int> ausserhalb;
+  for (int nr = 1; nr <= anzahl; ++nr) {
+    BuchungsSatz satz = datei.Satz(nr);
+    if (satz.datum > 0 && !KontenImKontenplan(satz, buchhaltung.konten)) {
+      ausserhalb.push_back(nr);
+    } else {
+      if (KontenTauschen(satz, buchhaltung.konten) && !datei.SatzSchreiben(nr, satz, ui, texte)) return false;
+      if (satz.datum > 0) {
+        buchhaltung.buchungsIndex.PaarAnhaengen(nr, ZuPeriodenTag(satz.datum, buchhaltung.periodenBasis),
+                                                Mag(satz.konto1), Mag(satz.konto2));
+        SaldoBuchen(buchhaltung.konten, satz);
+      }
+    }
+    FortschrittZeigen(ui, nr, anzahl);
+  }
+  if (!ausserhalb.empty()) AusserhalbMelden(ausserhalb, ui, texte);
+  return true;
+}
+
+}  // namespace
+
+bool KontenImKontenplan(const BuchungsSatz& satz, const KontenTabelle& konten) {
+  auto buchungskonto = [&](int k) {
+    return k >= 1 && k <= konten.anzahlKonten && k <= MaxKonten && konten[k].kontoStufe == StufeDetailkonto;
+  };
+  return buchungskonto(Mag(satz.konto1)) && buchungskonto(Mag(satz.konto2));
+}
+
 TraUmwandlungsDaten UmwandlungsDaten(const Buchhaltung& buchhaltung) {
   TraUmwandlungsDaten daten;
   daten.passwort = buchhaltung.passwort;
@@ -30,27 +78,6 @@ TraUmwandlungsDaten UmwandlungsDaten(const Buchhaltung& buchhaltung) {
     daten.kontoNummern.push_back(buchhaltung.konten[k].kontoNr);
   return daten;
 }
-
-// Builds index and balances from the loaded records, writing back the
-// records that the exchange rules change.
-bool Aufbauen(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& texte) {
-  Buchungsdatei& datei = *buchhaltung.buchungsdatei;
-  const int anzahl = datei.AnzahlBuchungen();
-  buchhaltung.anzahlBuchungen = anzahl;
-  for (int nr = 1; nr <= anzahl; ++nr) {
-    BuchungsSatz satz = datei.Satz(nr);
-    if (KontenTauschen(satz, buchhaltung.konten) && !datei.SatzSchreiben(nr, satz, ui, texte)) return false;
-    if (satz.datum > 0) {
-      buchhaltung.buchungsIndex.PaarAnhaengen(nr, ZuPeriodenTag(satz.datum, buchhaltung.periodenBasis),
-                                              Mag(satz.konto1), Mag(satz.konto2));
-      SaldoBuchen(buchhaltung.konten, satz);
-    }
-    FortschrittZeigen(ui, nr, anzahl);
-  }
-  return true;
-}
-
-}  // namespace
 
 bool KontenTauschen(BuchungsSatz& satz, const KontenTabelle& konten) {
   const int aktivenEnde = konten.KlassenGrenze(GrenzeAktivenEnde);

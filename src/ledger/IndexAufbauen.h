@@ -7,11 +7,21 @@
 #include "base/Oberflaeche.h"
 #include "base/Texte.h"
 #include "files/BuchungsSatz.h"
+#include "files/TraUmwandeln.h"
 
 namespace kalvio {
 
 class Buchhaltung;
 class KontenTabelle;
+
+// Whether both account fields of a record name posting accounts of the
+// chart: lines 1 to AnzahlKonten of level 4 (the chart editor keeps a line
+// with postings at that level). A live record that fails this passes the
+// record check but is damaged: it points past the chart or at a heading.
+bool KontenImKontenplan(const BuchungsSatz& satz, const KontenTabelle& konten);
+
+// What the conversion of an old posting file needs of the accounting.
+TraUmwandlungsDaten UmwandlungsDaten(const Buchhaltung& buchhaltung);
 
 // The exchange rules of the two account fields, by the class boundaries of
 // the chart. Rule A: a balance-sheet account stands first when the other is
@@ -33,6 +43,11 @@ bool BuchungenOeffnen(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& te
 // the two entries of every live posting go into the index and its amount
 // into the two accounts' KontoSaldo, and the foreign amounts are zeroed once
 // (FremdbetraegeNullen). The index is left unsorted for IndexPruefen.
+// A live posting whose accounts are not in the chart (KontenImKontenplan)
+// stays out of the index and the balances, which then still sum to zero,
+// and its record stays as it is: the chart may be what is wrong, and a
+// blanked record could not be had back. All such postings are reported in
+// one message.
 // False when the file cannot be read or a record cannot be written
 // (reported): the index is then empty, no posting file is held, and the
 // opening is to stop. A read failure writes nothing.

@@ -12,5 +12,8 @@ inline constexpr TextId TextLadeBuchhaltung = 1276;
 inline constexpr TextId TextSortiereNachKonto = 1298;
 inline constexpr TextId TextSortiereNachDatum = 1299;
 inline constexpr TextId TextSortiereNachNummer = 1300;
+// Texts of our own.
+inline constexpr TextId TextBuchungenAusserhalbKontenplan = 1580;  // + the posting numbers
+inline constexpr TextId TextKeinBuchungskonto = 1581;
 
 }  // namespace kalvio

@@ -40,10 +40,11 @@ DateiSperre::Status DateiSperre::Nehmen(const std::filesystem::path& pfad, std::
   Freigeben();
   // A write lock needs the file open for writing; a file the user may only
   // read gets a read lock, which still keeps every writer out.
-  int fd = ::open(pfad.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+  std::string grund;
+  int fd = DateiOeffnen(pfad, O_RDWR, grund);
+  if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = DateiOeffnen(pfad, O_RDONLY, grund);
   if (fd < 0) {
-    if (fehler) *fehler = pfad.string() + ": " + std::strerror(errno);
+    if (fehler) *fehler = grund;
     return Status::Fehler;
   }
   if (Sperren(fd) == Sperrversuch::Belegt) {
@@ -59,21 +60,12 @@ void DateiSperre::Freigeben() {
   fd_ = -1;
 }
 
-std::optional<std::string> DateiSperre::Lesen() const {
+std::optional<std::string> DateiSperre::Lesen(std::uint64_t hoechstens, std::string* fehler) const {
   if (fd_ < 0) return std::nullopt;
-  std::string inhalt;
-  char puffer[65536];
-  off_t stelle = 0;
-  for (;;) {
-    const ssize_t n = ::pread(fd_, puffer, sizeof puffer, stelle);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return std::nullopt;
-    }
-    if (n == 0) return inhalt;
-    inhalt.append(puffer, static_cast<std::size_t>(n));
-    stelle += n;
-  }
+  std::string grund;
+  auto inhalt = GanzLesen(fd_, hoechstens, grund);
+  if (!inhalt && fehler) *fehler = grund;
+  return inhalt;
 }
 
 std::optional<std::string> DateiSperre::Ersetzen(const std::filesystem::path& pfad, std::string_view inhalt) {

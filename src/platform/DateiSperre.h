@@ -4,6 +4,7 @@
 // accounting's structure file from being opened a second time.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,14 +27,16 @@ class DateiSperre {
   DateiSperre(const DateiSperre&) = delete;
   DateiSperre& operator=(const DateiSperre&) = delete;
 
-  // Opens the file and takes the lock; `fehler` says why it failed. Where
-  // the file system cannot lock at all, the file is held open unlocked.
+  // Opens the file and takes the lock; `fehler` says why it failed. Only a
+  // regular file is taken (DateiOeffnen). Where the file system cannot lock
+  // at all, the file is held open unlocked.
   Status Nehmen(const std::filesystem::path& pfad, std::string* fehler = nullptr);
   bool Aktiv() const { return fd_ >= 0; }
   void Freigeben();
 
-  // The whole content of the held file; nullopt on a read error.
-  std::optional<std::string> Lesen() const;
+  // The whole content of the held file, at most `hoechstens` bytes; nullopt
+  // on a read error or a longer file, with the reason in `fehler`.
+  std::optional<std::string> Lesen(std::uint64_t hoechstens, std::string* fehler = nullptr) const;
 
   // Replaces the file by `inhalt` (temporary file, sync, rename). The new
   // file is locked before it takes the name, and only then the old lock is

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 namespace kalvio {
@@ -43,12 +42,87 @@ fs::path DateiPfad(const fs::path& verzeichnis, std::string_view name) {
   return DateiFinden(verzeichnis, name).value_or(verzeichnis / fs::path(std::string(name)));
 }
 
-std::optional<std::string> DateiLesen(const fs::path& pfad) {
-  std::ifstream datei(pfad, std::ios::binary);
-  if (!datei) return std::nullopt;
-  std::string inhalt((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
-  if (datei.bad()) return std::nullopt;
+int DateiOeffnen(const fs::path& pfad, int flags, std::string& fehler) {
+  // Without O_NONBLOCK opening a FIFO waits for a writer.
+  int fd;
+  do {
+    fd = ::open(pfad.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    const int nummer = errno;
+    fehler = pfad.string() + ": " + std::strerror(nummer);
+    errno = nummer;  // the caller may try another way on EACCES
+    return -1;
+  }
+  struct stat info {};
+  const char* grund = nullptr;
+  if (::fstat(fd, &info) != 0)
+    grund = std::strerror(errno);
+  else if (S_ISDIR(info.st_mode))
+    grund = std::strerror(EISDIR);
+  else if (!S_ISREG(info.st_mode))
+    grund = "not a regular file";
+  else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+    grund = std::strerror(errno);
+  if (grund) {
+    fehler = pfad.string() + ": " + grund;
+    ::close(fd);
+    errno = 0;
+    return -1;
+  }
+  return fd;
+}
+
+std::string ZuLangGrund(std::uint64_t laenge, std::uint64_t hoechstens) {
+  return std::to_string(laenge) + " bytes, more than the " + std::to_string(hoechstens) + " bytes such a file can hold";
+}
+
+std::optional<std::string> GanzLesen(int deskriptor, std::uint64_t hoechstens, std::string& grund) {
+  struct stat info {};
+  if (::fstat(deskriptor, &info) != 0) {
+    grund = std::strerror(errno);
+    return std::nullopt;
+  }
+  if (static_cast<std::uint64_t>(info.st_size) > hoechstens) {
+    grund = ZuLangGrund(static_cast<std::uint64_t>(info.st_size), hoechstens);
+    return std::nullopt;
+  }
+  std::string inhalt;
+  inhalt.reserve(static_cast<std::size_t>(info.st_size));
+  char puffer[65536];
+  for (;;) {
+    const ssize_t n = ::pread(deskriptor, puffer, sizeof puffer, static_cast<off_t>(inhalt.size()));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      grund = std::strerror(errno);
+      return std::nullopt;
+    }
+    if (n == 0) return inhalt;
+    // A file that grows while it is read is held to the same limit.
+    if (inhalt.size() + static_cast<std::size_t>(n) > hoechstens) {
+      grund = ZuLangGrund(inhalt.size() + static_cast<std::size_t>(n), hoechstens);
+      return std::nullopt;
+    }
+    inhalt.append(puffer, static_cast<std::size_t>(n));
+  }
+}
+
+std::optional<std::string> DateiLesen(const fs::path& pfad, std::uint64_t hoechstens, std::string* fehler) {
+  std::string grund;
+  const int fd = DateiOeffnen(pfad, O_RDONLY, grund);
+  if (fd < 0) {
+    if (fehler) *fehler = grund;
+    return std::nullopt;
+  }
+  auto inhalt = GanzLesen(fd, hoechstens, grund);
+  ::close(fd);
+  if (!inhalt && fehler) *fehler = pfad.string() + ": " + grund;
   return inhalt;
+}
+
+bool DateiFehlt(const fs::path& pfad) {
+  struct stat info {};
+  return ::lstat(pfad.c_str(), &info) != 0 && errno == ENOENT;
 }
 
 std::optional<std::string> DateiErsetzen(const fs::path& pfad, std::string_view inhalt) {

@@ -3,6 +3,7 @@
 // replacement that never leaves a half-written file, the temporary directory.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -18,8 +19,34 @@ std::optional<std::filesystem::path> DateiFinden(const std::filesystem::path& ve
 // DateiFinden, or the path with the name as given when there is none.
 std::filesystem::path DateiPfad(const std::filesystem::path& verzeichnis, std::string_view name);
 
-// Reads a whole file; nullopt when it cannot be opened or read.
-std::optional<std::string> DateiLesen(const std::filesystem::path& pfad);
+// Opens a regular file with the flags of open(2), never waiting: a FIFO, a
+// device or a directory is refused before anything is read from it. The
+// descriptor, or -1 with "<path>: <reason>" in `fehler`.
+int DateiOeffnen(const std::filesystem::path& pfad, int flags, std::string& fehler);
+
+// The reason given when a file is longer than its format allows.
+std::string ZuLangGrund(std::uint64_t laenge, std::uint64_t hoechstens);
+
+// Files read whole hold far less than this unless their format says more.
+inline constexpr std::uint64_t UeblicheHoechstLaenge = std::uint64_t{64} << 20;
+// A file of one short record: the settings, the name of the last accounting
+// or client.
+inline constexpr std::uint64_t KurzeDateiHoechstLaenge = 4096;
+
+// The whole content of an open file from its start, at most `hoechstens`
+// bytes: its length is checked before a byte is read. nullopt with the
+// reason (without the path) on a read error or a longer file.
+std::optional<std::string> GanzLesen(int deskriptor, std::uint64_t hoechstens, std::string& grund);
+
+// Reads a whole regular file of at most `hoechstens` bytes; its length is
+// checked before a byte is read. nullopt when it is missing, cannot be
+// opened or read, is no regular file or is longer; `fehler` then gets
+// "<path>: <reason>".
+std::optional<std::string> DateiLesen(const std::filesystem::path& pfad,
+                                      std::uint64_t hoechstens = UeblicheHoechstLaenge, std::string* fehler = nullptr);
+
+// True when nothing at all stands under that name (not even a broken link).
+bool DateiFehlt(const std::filesystem::path& pfad);
 
 // Replaces the file by `inhalt`: written to a temporary file in the same
 // directory, flushed to disk, then renamed over the original. On failure the

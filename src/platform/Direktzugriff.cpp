@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/Dateien.h"
+
 namespace kalvio {
 namespace {
 
@@ -84,21 +86,8 @@ class PosixDatei final : public Direktzugriff {
 }  // namespace
 
 std::unique_ptr<Direktzugriff> DirektOeffnen(const std::filesystem::path& pfad, Zugriffsart art, std::string& fehler) {
-  const int flags = art == Zugriffsart::Lesen ? O_RDONLY : O_RDWR | O_CREAT;
-  int fd;
-  do {
-    fd = ::open(pfad.c_str(), flags | O_CLOEXEC, 0666);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) {
-    fehler = pfad.string() + ": " + std::strerror(errno);
-    return nullptr;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    fehler = pfad.string() + ": " + std::strerror(EISDIR);
-    return nullptr;
-  }
+  const int fd = DateiOeffnen(pfad, art == Zugriffsart::Lesen ? O_RDONLY : O_RDWR | O_CREAT, fehler);
+  if (fd < 0) return nullptr;
   return std::make_unique<PosixDatei>(fd, pfad);
 }
 

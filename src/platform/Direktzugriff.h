@@ -32,8 +32,9 @@ class Direktzugriff {
 
 enum class Zugriffsart { Lesen, LesenSchreiben };
 
-// Opens a file on disk; with LesenSchreiben a missing file is created empty.
-// nullptr with the reason in `fehler` when it cannot be opened.
+// Opens a regular file on disk (DateiOeffnen: a directory, FIFO or device is
+// refused); with LesenSchreiben a missing file is created empty. nullptr
+// with the reason in `fehler` when it cannot be opened.
 std::unique_ptr<Direktzugriff> DirektOeffnen(const std::filesystem::path& pfad, Zugriffsart art, std::string& fehler);
 
 // A file held in memory; `name` stands in the error texts.

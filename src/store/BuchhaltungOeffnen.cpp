@@ -4,6 +4,7 @@
 
 #include "base/Meldungen.h"
 #include "files/LetzteDatei.h"
+#include "files/NebendateienPruefen.h"
 #include "files/PlaUmwandeln.h"
 #include "files/StrukturMeldungen.h"
 #include "frame/Programm.h"
@@ -77,6 +78,13 @@ OeffnenBericht BuchhaltungOeffnen(Programm& programm, Buchhaltung& buchhaltung, 
   const bool traVorher = neu.traKonvertiert != 0;
   const bool fremdVorher = neu.fremdbetraegeGenullt != 0;
   if (!IndexAufbauen(neu, ui, texte)) return misslungen(OeffnenStand::Fehlgeschlagen);
+  // Damaged memo and planning records are skipped by their readers; the
+  // opening says which, once. A planning file left unconverted has been
+  // told of by its conversion.
+  NebendateienBefund nebendateien =
+      NebendateienPruefen(neu.buchhaltungsPfad, neu.anzahlBuchungen, neu.konten.anzahlKonten, neu.plaKonvertiert);
+  if (neu.plaKonvertiert == 0) nebendateien.planung = {};
+  NebendateienMelden(nebendateien, ui, texte);
   bericht.buchungenUmgestellt = !traVorher && neu.traKonvertiert != 0;
   bericht.fremdbetraegeGenullt = !fremdVorher && neu.fremdbetraegeGenullt != 0;
   neu.buchungsIndex.indexUnsortiert = true;

@@ -55,9 +55,10 @@ struct OeffnenAnschluesse {
 // directory: header and lock (in use elsewhere, a foreign, damaged or
 // missing file: reported, not opened), the password, the rest of the
 // structure file, the planning file's conversion, the postings with their
-// conversion, checks and exchange rules (IndexAufbauen), the index put into
-// account order, the periodic postings, and the structure file written when
-// any of that changed it.
+// conversion, checks and exchange rules (IndexAufbauen), damaged memo and
+// planning records told of (NebendateienMelden), the index put into account
+// order, the periodic postings, and the structure file written when any of
+// that changed it.
 //
 // The opening works on an accounting of its own, which becomes `buchhaltung`
 // only when everything succeeded. Otherwise `buchhaltung` stays forgotten,

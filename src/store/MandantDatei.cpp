@@ -21,11 +21,8 @@ std::optional<std::vector<MandantSatz>> MandantDatei::Lesen(std::string& fehler)
   const fs::path pfad = Pfad();
   std::error_code code;
   if (!fs::exists(pfad, code)) return saetze;
-  auto inhalt = DateiLesen(pfad);
-  if (!inhalt) {
-    fehler = pfad.string() + ": the file cannot be read";
-    return std::nullopt;
-  }
+  auto inhalt = DateiLesen(pfad, UeblicheHoechstLaenge, &fehler);
+  if (!inhalt) return std::nullopt;
   const std::size_t anzahl = MandantAnzahl(inhalt->size());
   inhalt->resize(anzahl * MandantSatzLaenge, ' ');
   saetze.reserve(anzahl);
@@ -58,7 +55,7 @@ bool MandantDatei::Schreiben(std::size_t nr, const MandantSatz& satz, std::strin
 }
 
 std::string MandantDatei::LetzterMandant() const {
-  const auto inhalt = DateiLesen(DateiPfad(verzeichnis_, LetzterMandantDateiName));
+  const auto inhalt = DateiLesen(DateiPfad(verzeichnis_, LetzterMandantDateiName), KurzeDateiHoechstLaenge);
   if (!inhalt) return {};
   return datensatz::FeldText(std::string_view(*inhalt).substr(0, MandantNameBreite));
 }

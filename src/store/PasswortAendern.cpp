@@ -74,9 +74,10 @@ bool PasswortAendern(Programm& programm, Buchhaltung& buchhaltung, const std::st
   const fs::path tra = DatenDateiPfad(buchhaltung.buchhaltungsPfad, ".TRA");
   std::optional<std::string> alteBuchungen;
   if (DateiVorhanden(tra)) {
-    alteBuchungen = DateiLesen(tra);
+    std::string grund;
+    alteBuchungen = DateiLesen(tra, TraHoechstLaenge, &grund);
     if (!alteBuchungen) {
-      DateiFehlerMelden(TextDateiNichtLesbar, tra.string(), ui, texte);
+      DateiFehlerMelden(TextDateiNichtLesbar, grund, ui, texte);
       return scheitern(TextPasswortUnveraendert);
     }
     const std::string neueBuchungen = BuchungstexteUmschluesseln(*alteBuchungen, buchhaltung.passwort, neu);

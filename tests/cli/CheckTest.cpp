@@ -42,7 +42,7 @@ class CheckTest : public ::testing::Test {
 
 TEST_F(CheckTest, ACleanAccounting) {
   const std::string struktur = test::BeispielDatei();
-  const std::string buchungen = Buchung(67, 1, 2) + Buchung(100, 2, 3);
+  const std::string buchungen = Buchung(67, 2, 9) + Buchung(100, 2, 3);
   Anlegen(struktur, buchungen);
   const Lauf lauf = Pruefen(dir, "check FIRMA");
   EXPECT_EQ(lauf.status, 0) << lauf.ausgabe;
@@ -55,7 +55,7 @@ TEST_F(CheckTest, ACleanAccounting) {
 
 TEST_F(CheckTest, RecordsThatWouldFailAreListedAndNothingIsRepaired) {
   const std::string struktur = test::BeispielDatei();
-  const std::string buchungen = Buchung(67, 1, 2) + Buchung(400, 2, 3) + Buchung(70, 1, 1001) + "cut";
+  const std::string buchungen = Buchung(67, 2, 9) + Buchung(400, 2, 3) + Buchung(70, 2, 1001) + "cut";
   Anlegen(struktur, buchungen);
   const Lauf lauf = Pruefen(dir, "check FIRMA");
   EXPECT_EQ(lauf.status, 1) << lauf.ausgabe;
@@ -70,7 +70,7 @@ TEST_F(CheckTest, RecordsThatWouldFailAreListedAndNothingIsRepaired) {
 TEST_F(CheckTest, AProtectedAccountingNeedsItsPassword) {
   const std::string struktur =
       test::BeispielDatei(test::KopfMitPasswortZ(), test::KontenBlock(test::NamenMitPasswortZ()));
-  const std::string buchungen = Buchung(67, 1, 2);
+  const std::string buchungen = Buchung(67, 2, 9);
   Anlegen(struktur, buchungen);
   EXPECT_EQ(Pruefen(dir, "check FIRMA").status, 2);
   const Lauf falsch = Pruefen(dir, "--password y check FIRMA");

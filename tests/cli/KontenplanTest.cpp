@@ -80,7 +80,9 @@ TEST_F(KontenplanTest, AChartReplacesTheChartOfAnAccountingWithoutPostings) {
   EXPECT_NE(mitBuchungen.ausgabe.find("DEMO: has postings"), std::string::npos) << mitBuchungen.ausgabe;
   EXPECT_EQ(dir.Lesen("DEMO.kal"), vorher);
 
+  // Without postings there are no memos of postings either.
   std::filesystem::remove(dir.Pfad() / "DEMO.TRA");
+  std::filesystem::remove(dir.Pfad() / "DEMO.MEM");
   const Lauf ersetzt = Starten("chart-import DEMO " + plan);
   ASSERT_EQ(ersetzt.status, 0) << ersetzt.ausgabe;
   EXPECT_EQ(ersetzt.ausgabe.find("Warning"), std::string::npos) << "every class and special line is there";

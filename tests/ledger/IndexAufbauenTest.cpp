@@ -109,6 +109,35 @@ TEST_F(IndexAufbauenTest, BuildsEntriesAndBalancesAndWritesExchangedRecordsBack)
   EXPECT_EQ(ui.ereignisse.back(), "sanduhr:aus");
 }
 
+TEST_F(IndexAufbauenTest, PostingsOffTheChartStayOutOfIndexAndBalancesAndTheirRecordsAsTheyAre) {
+  b.konten[Debitor].kontoStufe = 2;  // a heading now
+  const std::vector<Posten> posten = {
+      {5, 100, Kasse, Bank, 0, "a"},
+      {6, 200, Miete, BeispielKonten + 1, 0, "past the chart"},  // rule A would exchange it
+      {7, 300, Debitor, Kasse, 0, "heading"},
+      {8, 400, Umsatz, Kasse, 0, "b"},                         // exchanged
+      {9, 500, Kasse, MaxKonten, 0, "line 1000, not in use"},  // passes the record check
+  };
+  DateiHalten(b, Datei(posten), roh);
+  ui.ErwarteMeldung(
+      "stehen auf keinem Buchungskonto des Kontenplans. Sie bleiben ausserhalb der Salden, ihre Sätze "
+      "bleiben unverändert: 2, 3, 5");
+  ASSERT_TRUE(IndexAufbauen(b, ui, Texte()));
+
+  std::vector<Posten> erwartet = posten;
+  erwartet[3] = {8, -400, Kasse, Umsatz, 0, "b"};
+  EXPECT_EQ(roh->Inhalt(), Datei(erwartet));
+  EXPECT_EQ(roh->schreibVersuche, 1);
+  EXPECT_EQ(b.anzahlBuchungen, 5);
+  EXPECT_EQ(b.buchungsIndex.AnzahlEintraege(), 4);
+  Geldbetrag summe;
+  for (int k = 1; k <= MaxKonten; ++k) summe += b.KontoSaldo(k);
+  EXPECT_TRUE(summe.IstNull());
+  EXPECT_EQ(b.KontoSaldo(Kasse).Roh(), 100 - 400);
+  EXPECT_TRUE(b.KontoSaldo(Debitor).IstNull());
+  EXPECT_TRUE(b.KontoSaldo(BeispielKonten + 1).IstNull());
+}
+
 TEST_F(IndexAufbauenTest, ForeignAmountsAreZeroedOnce) {
   b.fremdbetraegeGenullt = 0;
   DateiHalten(b, Datei({{5, 100, Kasse, Bank, 777, "a"}, {6, 100, Kasse, Bank, 0, "b"}}), roh);

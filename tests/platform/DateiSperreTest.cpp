@@ -29,7 +29,7 @@ TEST(DateiSperre, ASecondHolderFindsTheFileTaken) {
   const auto pfad = dir.Schreiben("A.kal", "inhalt");
   DateiSperre erste;
   ASSERT_EQ(erste.Nehmen(pfad), DateiSperre::Status::Gesperrt);
-  EXPECT_EQ(erste.Lesen(), "inhalt");
+  EXPECT_EQ(erste.Lesen(1024), "inhalt");
 
   DateiSperre zweite;
   EXPECT_EQ(zweite.Nehmen(pfad), DateiSperre::Status::Belegt);
@@ -58,7 +58,7 @@ TEST(DateiSperre, AReplacementKeepsTheFileLockedThroughout) {
   ::stat(pfad.c_str(), &nachher);
   EXPECT_NE(vorher.st_ino, nachher.st_ino) << "replaced by rename";
   EXPECT_EQ(DateiLesen(pfad), "neu");
-  EXPECT_EQ(sperre.Lesen(), "neu");
+  EXPECT_EQ(sperre.Lesen(1024), "neu");
   EXPECT_EQ(InAnderemProzess(pfad), DateiSperre::Status::Belegt);
 
   // A file written for the first time is locked from then on.

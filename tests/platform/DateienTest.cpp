@@ -1,8 +1,13 @@
 #include "platform/Dateien.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fstream>
+
+#include "platform/DateiSperre.h"
+#include "platform/Direktzugriff.h"
 #include "support/TempVerzeichnis.h"
 
 namespace kalvio {
@@ -47,6 +52,61 @@ TEST(Dateien, AFailedReplacementReportsAndLeavesNothing) {
   ASSERT_TRUE(fehler.has_value());
   EXPECT_NE(fehler->find("missing-dir"), std::string::npos);
   EXPECT_EQ(DateiLesen(dir.Pfad() / "missing-dir" / "a.kal"), std::nullopt);
+}
+
+// Run under the test's timeout: a FIFO opened without O_NONBLOCK, or a device
+// read whole, would never come back.
+TEST(Dateien, OnlyRegularFilesWithinTheirLimitAreOpenedAndRead) {
+  test::TempVerzeichnis dir;
+  const fs::path datei = dir.Schreiben("a.TRA", "12345");
+  const fs::path fifo = dir.Pfad() / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path schleife = dir.Pfad() / "loop";
+  fs::create_symlink("loop", schleife);
+  const fs::path gross = dir.Pfad() / "sparse";
+  std::ofstream{gross};
+  fs::resize_file(gross, std::uintmax_t{3} << 30);  // nothing of it is read
+  struct Fall {
+    fs::path pfad;
+    std::uint64_t hoechstens;
+    std::optional<std::string> inhalt;
+    std::string fehler;
+  };
+  const Fall faelle[] = {
+      {datei, 5, "12345", ""},
+      {datei, 4, std::nullopt, datei.string() + ": 5 bytes, more than the 4 bytes such a file can hold"},
+      {gross, UeblicheHoechstLaenge, std::nullopt, gross.string() + ": 3221225472 bytes, more than the "},
+      {dir.Pfad(), 100, std::nullopt, dir.Pfad().string() + ": Is a directory"},
+      {fifo, 100, std::nullopt, fifo.string() + ": not a regular file"},
+      {"/dev/zero", 100, std::nullopt, "/dev/zero: not a regular file"},
+      {schleife, 100, std::nullopt, schleife.string() + ": Too many levels of symbolic links"},
+      {dir.Pfad() / "missing", 100, std::nullopt, (dir.Pfad() / "missing").string() + ": No such file or directory"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.pfad.string());
+    std::string fehler;
+    EXPECT_EQ(DateiLesen(fall.pfad, fall.hoechstens, &fehler), fall.inhalt);
+    EXPECT_EQ(fehler.substr(0, fall.fehler.size()), fall.fehler);
+    if (fall.inhalt) continue;
+    // The random-access files and the lock of the structure file refuse the same.
+    if (fall.hoechstens == 100) {
+      std::string direkt;
+      EXPECT_EQ(DirektOeffnen(fall.pfad, Zugriffsart::Lesen, direkt), nullptr);
+      EXPECT_EQ(direkt, fall.fehler);
+      DateiSperre sperre;
+      std::string gesperrt;
+      EXPECT_EQ(sperre.Nehmen(fall.pfad, &gesperrt), DateiSperre::Status::Fehler);
+    }
+  }
+  DateiSperre sperre;
+  ASSERT_EQ(sperre.Nehmen(gross), DateiSperre::Status::Gesperrt);
+  std::string fehler;
+  EXPECT_EQ(sperre.Lesen(1 << 20, &fehler), std::nullopt);
+  EXPECT_EQ(fehler, "3221225472 bytes, more than the 1048576 bytes such a file can hold");
+  // Only a name with nothing under it is missing; a broken link is there.
+  EXPECT_TRUE(DateiFehlt(dir.Pfad() / "missing"));
+  EXPECT_FALSE(DateiFehlt(schleife));
+  EXPECT_FALSE(DateiFehlt(fifo));
 }
 
 TEST(Dateien, TempDirectoryFollowsTmpdir) {

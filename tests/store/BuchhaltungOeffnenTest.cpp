@@ -22,20 +22,10 @@ constexpr int kKasse = 2;
 constexpr int kMiete = 6;
 constexpr int kErloese = 9;
 
-test::RohBuchung Posten(std::int16_t datum, std::int64_t betrag, std::int16_t k1, std::int16_t k2) {
-  test::RohBuchung b;
-  b.datum = datum;
-  b.betrag = betrag;
-  b.konto1 = k1;
-  b.konto2 = k2;
-  b.text = "Posten";
-  return b;
-}
-
 // Cash sale 100; rent 30 stored expense first (the exchange rule turns it
 // round); a deleted record.
 std::string Buchungen() {
-  return Posten(67, 1000000, kKasse, kErloese).Neu() + Posten(100, 300000, kMiete, kKasse).Neu() +
+  return test::RohPosten(67, 1000000, kKasse, kErloese).Neu() + test::RohPosten(100, 300000, kMiete, kKasse).Neu() +
          test::RohBuchung{}.Neu();
 }
 
@@ -88,7 +78,7 @@ TEST_F(OeffnenTest, OpensLocksLoadsTheIndexAndRemembersTheChoice) {
   EXPECT_EQ(b.KontoSaldo(kErloese), Geldbetrag::AusRoh(-1000000));
   // The rent posting is written back with the cash account first.
   const std::string tra = dir.Lesen("FIRMA.TRA");
-  EXPECT_EQ(tra.substr(82, 82), Posten(100, -300000, kKasse, kMiete).Neu());
+  EXPECT_EQ(tra.substr(82, 82), test::RohPosten(100, -300000, kKasse, kMiete).Neu());
   // Nothing in the structure changed: it is not written.
   EXPECT_FALSE(bericht.strukturGeschrieben);
   EXPECT_EQ(dir.Lesen("FIRMA.kal"), struktur);
@@ -214,7 +204,8 @@ TEST_F(OeffnenTest, ARefusedOpeningLeavesNothingOpenAndWritesNothing) {
 TEST_F(OeffnenTest, OldPostingAndPlanningFilesAreConvertedOnceAndTheStructureSaved) {
   // A structure file of an early version: no conversion flags yet.
   Anlegen("ALT", test::FruehereVersion(0));
-  dir.Schreiben("ALT.TRA", Posten(67, 1000000, kKasse, kErloese).Alt() + Posten(100, 300000, kMiete, kKasse).Alt());
+  dir.Schreiben("ALT.TRA", test::RohPosten(67, 1000000, kKasse, kErloese).Alt() +
+                               test::RohPosten(100, 300000, kMiete, kKasse).Alt());
   std::string planung;
   for (int i = 0; i < 9 * 36; ++i) planung += test::RohSatz().I32(1500).Bytes();
   dir.Schreiben("ALT.PLA", planung);

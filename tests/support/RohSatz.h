@@ -78,4 +78,15 @@ struct RohBuchung {
   }
 };
 
+// A live posting with the text "Posten".
+inline RohBuchung RohPosten(std::int16_t datum, std::int64_t betrag, std::int16_t konto1, std::int16_t konto2) {
+  RohBuchung b;
+  b.datum = datum;
+  b.betrag = betrag;
+  b.konto1 = konto1;
+  b.konto2 = konto2;
+  b.text = "Posten";
+  return b;
+}
+
 }  // namespace kalvio::test

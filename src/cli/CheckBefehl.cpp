@@ -56,6 +56,8 @@ int Pruefen(Programm& programm, const Optionen& optionen) {
             << "Period: " << bericht.startDatum << " - " << bericht.endDatum << '\n'
             << "Account lines: " << bericht.kontenZeilen << '\n'
             << "Postings: " << bericht.buchungen.anzahlBuchungen << '\n';
+  for (const auto& undo : bericht.unterbrocheneAenderungen)
+    std::cout << "Interrupted change: " << undo.string() << "; the next opening undoes it\n";
   if (bericht.buchungsdateiFehlt) std::cout << "Posting file: missing; the next opening creates an empty one\n";
   if (bericht.buchungenVermisst)
     std::cout << "Posting file: missing, but memos of postings or the old posting file show there were postings\n";

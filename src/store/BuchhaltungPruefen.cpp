@@ -8,6 +8,7 @@
 #include "ledger/Buchhaltung.h"
 #include "ledger/IndexAufbauen.h"
 #include "platform/Dateien.h"
+#include "platform/Dateisatz.h"
 
 namespace kalvio {
 namespace {
@@ -65,7 +66,7 @@ int PruefBericht::Probleme() const {
          static_cast<int>(ausserhalbKontenplan.size()) + static_cast<int>(verweise.size()) +
          static_cast<int>(nebendateien.memo.funde.size()) + static_cast<int>(nebendateien.planung.funde.size()) +
          (nebendateien.memo.fehler.empty() ? 0 : 1) + (nebendateien.planung.fehler.empty() ? 0 : 1) +
-         (nebendateien.planung.unklar ? 1 : 0);
+         (nebendateien.planung.unklar ? 1 : 0) + static_cast<int>(unterbrocheneAenderungen.size());
 }
 
 PruefBericht BuchhaltungPruefen(const Programm& programm, const std::filesystem::path& basis,
@@ -73,6 +74,8 @@ PruefBericht BuchhaltungPruefen(const Programm& programm, const std::filesystem:
   PruefBericht bericht;
   Buchhaltung buchhaltung;
   buchhaltung.buchhaltungsPfad = basis;
+  for (const auto& undo : {DateisatzUndo(basis), Buchungsdatei::UndoPfad(DatenDateiPfad(basis, ".TRA"))})
+    if (!DateiFehlt(undo)) bericht.unterbrocheneAenderungen.push_back(undo);
   bericht.struktur = buchhaltung.KopfLesen();
   if (!bericht.struktur.Ok()) {
     bericht.stand = PruefStand::StrukturFehler;

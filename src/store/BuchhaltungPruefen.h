@@ -50,6 +50,9 @@ struct PruefBericht {
   std::vector<int> ausserhalbKontenplan;  // live postings whose accounts are not in the chart
   std::vector<VerweisFund> verweise;      // links to and from automatic postings that do not hold
   NebendateienBefund nebendateien;        // the memo and planning files
+  // Undo files of changes that a killed process left half done: the files
+  // are read as they are; the next opening puts them back.
+  std::vector<std::filesystem::path> unterbrocheneAenderungen;
 
   // Findings that the next opening would report or repair, or that leave
   // the accounting inconsistent.

@@ -10,13 +10,6 @@ namespace kalvio {
 namespace {
 namespace fs = std::filesystem;
 
-std::vector<std::string> Namen(const fs::path& verzeichnis) {
-  std::vector<std::string> namen;
-  for (const auto& eintrag : fs::directory_iterator(verzeichnis)) namen.push_back(eintrag.path().filename().string());
-  std::sort(namen.begin(), namen.end());
-  return namen;
-}
-
 struct Satz {
   test::TempVerzeichnis dir;
   Satz() { dir.Schreiben("FIRMA.TRA", "alte Buchungen"); }
@@ -35,7 +28,7 @@ TEST(Dateisatz, LandsWholeOrIsPutBackWhole) {
     ASSERT_EQ(satz.Beginnen(), std::nullopt);
     s.Aendern();
     EXPECT_EQ(satz.Abschliessen(), std::nullopt);
-    EXPECT_EQ(Namen(s.dir.Pfad()), (std::vector<std::string>{"FIRMA.TRA", "FIRMA.kal"}));
+    EXPECT_EQ(s.dir.Namen(), (std::vector<std::string>{"FIRMA.TRA", "FIRMA.kal"}));
     EXPECT_EQ(s.dir.Lesen("FIRMA.TRA"), "neue Buchungen");
   }
   {  // a failure before the end: the old file back, the new one gone
@@ -45,7 +38,7 @@ TEST(Dateisatz, LandsWholeOrIsPutBackWhole) {
       ASSERT_EQ(satz.Beginnen(), std::nullopt);
       s.Aendern();
     }
-    EXPECT_EQ(Namen(s.dir.Pfad()), (std::vector<std::string>{"FIRMA.TRA"}));
+    EXPECT_EQ(s.dir.Namen(), (std::vector<std::string>{"FIRMA.TRA"}));
     EXPECT_EQ(s.dir.Lesen("FIRMA.TRA"), "alte Buchungen");
   }
 }
@@ -63,7 +56,7 @@ TEST(Dateisatz, AnUndoFileLeftByAKilledRunIsAppliedOnce) {
   bool getan = false;
   EXPECT_EQ(DateisatzZuruecknehmen(s.Undo(), &getan), std::nullopt);
   EXPECT_TRUE(getan);
-  EXPECT_EQ(Namen(s.dir.Pfad()), (std::vector<std::string>{"FIRMA.TRA"}));
+  EXPECT_EQ(s.dir.Namen(), (std::vector<std::string>{"FIRMA.TRA"}));
   EXPECT_EQ(s.dir.Lesen("FIRMA.TRA"), "alte Buchungen");
   EXPECT_EQ(DateisatzZuruecknehmen(s.Undo(), &getan), std::nullopt);
   EXPECT_FALSE(getan);
@@ -87,7 +80,7 @@ TEST(Dateisatz, StrayTemporaryFilesOfTheAccountingGo) {
   EXPECT_EQ(VerwaisteTempDateienEntfernen(dir.Pfad() / "FIRMA"), 4);
   std::vector<std::string> erwartet = bleibt;
   std::sort(erwartet.begin(), erwartet.end());
-  EXPECT_EQ(Namen(dir.Pfad()), erwartet);
+  EXPECT_EQ(dir.Namen(), erwartet);
 }
 
 }  // namespace

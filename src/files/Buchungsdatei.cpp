@@ -174,7 +174,9 @@ void Buchungsdatei::KlammerOeffnen(bool ganzVormerken) {
 bool Buchungsdatei::KlammerSchliessen(Oberflaeche& ui, const Texte& texte) {
   if (tiefe_ == 0) return true;
   if (--tiefe_ > 0) return !gescheitert_;
-  bool gelandet = true;
+  // Without an undo file nothing was written: a failure then was its
+  // making, and there is nothing to roll back.
+  bool gelandet = !gescheitert_;
   if (undo_) {
     if (!gescheitert_ && !datei_->Sichern()) Gescheitert(datei_->Fehler(), ui, texte);
     if (!gescheitert_ && !UndoEntfernen())

@@ -25,8 +25,12 @@ class Texte {
     return true;
   }
 
-  // The text TextId + SprachOffset; empty when the table has none.
-  std::string LadeText(TextId id) const { return std::string(tabelle_->Text(id + SprachOffset())); }
+  // The text TextId + SprachOffset; where the language lacks it, the German
+  // one, so that a message never loses its reason; empty when neither is there.
+  std::string LadeText(TextId id) const {
+    const int nummer = id + SprachOffset();
+    return std::string(tabelle_->Text(tabelle_->Vorhanden(nummer) ? nummer : id));
+  }
   std::string operator()(TextId id) const { return LadeText(id); }
 
   const Texttabelle& Tabelle() const { return *tabelle_; }

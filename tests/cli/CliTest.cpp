@@ -22,9 +22,9 @@ std::string DateiLesen(const std::string& pfad) {
 TEST(Cli, OneTextInTheChosenLanguage) {
   EXPECT_EQ(Starten("--lang en text 827").ausgabe, "Do you want to exit from Kalvio?\n");
   EXPECT_EQ(Starten("--lang de text 827").ausgabe, "Kalvio beenden?\n");
-  const Lauf nurDeutsch = Starten("--lang en text 931");
-  EXPECT_EQ(nurDeutsch.ausgabe, "\n");
-  EXPECT_EQ(nurDeutsch.status, 0);
+  const Lauf passwort = Starten("--lang fr text 931");
+  EXPECT_EQ(passwort.ausgabe, "Pas de trémas ni de lettres accentuées, s'il vous plaît !\n");
+  EXPECT_EQ(passwort.status, 0);
 }
 
 TEST(Cli, TheWholeTableIsTheDataFileOfEachLanguage) {

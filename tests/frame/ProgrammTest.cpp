@@ -87,7 +87,7 @@ TEST_F(ProgrammTest, TheLanguageSwitchChangesTextsHelpFileAndSettings) {
   programm.SpracheWaehlen(1);
   EXPECT_EQ(programm.LadeText(827), "Do you want to exit from Kalvio?");
   EXPECT_EQ(programm.HilfeDatei(), "KALHENG.HLP");
-  EXPECT_EQ(programm.LadeText(931), "");  // German only
+  EXPECT_EQ(programm.LadeText(931), "No umlauts or accented letters, please!");
   EXPECT_EQ(dir.Lesen("KALVIO.INI"), "12345\x01\x00trailing"s);
   const char* dateien[] = {"KALHGER.HLP", "KALHENG.HLP", "KALHFRA.HLP", "KALHESP.HLP", "KALHDAN.HLP"};
   for (int nr = 0; nr < AnzahlSprachen; ++nr) {

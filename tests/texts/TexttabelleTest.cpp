@@ -18,12 +18,10 @@ TEST(Texttabelle, EveryBuiltInBlockIsWellFormed) {
   }
 }
 
-TEST(Texttabelle, EveryLanguageHasEveryTextButTheGermanOnlyOne) {
+TEST(Texttabelle, EveryLanguageHasEveryText) {
   const auto deutsch = Tabelle().Ids(0);
   EXPECT_GT(deutsch.size(), 900u);
-  std::vector<TextId> ohne931;
-  std::copy_if(deutsch.begin(), deutsch.end(), std::back_inserter(ohne931), [](TextId id) { return id != 931; });
-  for (int nr = 1; nr < AnzahlSprachen; ++nr) EXPECT_EQ(Tabelle().Ids(nr), ohne931) << SprachKuerzel[nr];
+  for (int nr = 1; nr < AnzahlSprachen; ++nr) EXPECT_EQ(Tabelle().Ids(nr), deutsch) << SprachKuerzel[nr];
 }
 
 TEST(Texttabelle, TranslationsKeepAcceleratorsBlanksAndTheCharacterSet) {
@@ -54,11 +52,21 @@ TEST(Texttabelle, LadeTextAddsTheLanguageOffset) {
   texte.SprachNrSetzen(1);
   EXPECT_EQ(texte.LadeText(10), "Message");
   EXPECT_EQ(texte.LadeText(827), "Do you want to exit from Kalvio?");
-  EXPECT_EQ(texte.LadeText(931), "");
+  EXPECT_EQ(texte.LadeText(931), "No umlauts or accented letters, please!");
   EXPECT_EQ(texte.LadeText(634), "KALHENG.HLP");
   texte.SprachNrSetzen(3);
   EXPECT_EQ(texte.LadeText(634), "KALHESP.HLP");
   EXPECT_EQ(texte.LadeText(175), " ref. #####");
+}
+
+TEST(Texttabelle, ATextALanguageLacksComesInGerman) {
+  Texttabelle t;
+  ASSERT_EQ(t.BlockLaden(0, "5\tnur deutsch\n6\tbeide\n"), 0);
+  ASSERT_EQ(t.BlockLaden(2, "6\tles deux\n"), 0);
+  const Texte franzoesisch(t, 2);
+  EXPECT_EQ(franzoesisch.LadeText(5), "nur deutsch");
+  EXPECT_EQ(franzoesisch.LadeText(6), "les deux");
+  EXPECT_EQ(franzoesisch.LadeText(7), "");
 }
 
 TEST(Texttabelle, FileFormatEscapes) {

@@ -1,6 +1,5 @@
 #include "files/Buchungsdatei.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,16 +47,6 @@ std::string UndoEintrag(int nr, std::string_view bytes) {
   Anhaengen(eintrag, static_cast<std::uint64_t>(nr), 4);
   eintrag.append(bytes);
   return eintrag;
-}
-
-// Makes a created or removed name durable; a failure here loses nothing
-// that the process could still notice, so it is not reported.
-void VerzeichnisSichern(const std::filesystem::path& datei) {
-  const std::filesystem::path verzeichnis = datei.has_parent_path() ? datei.parent_path() : ".";
-  const int fd = ::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 std::uint64_t SatzStelle(int nr) { return static_cast<std::uint64_t>(nr) * BuchungsSatzLaenge; }
@@ -221,7 +210,7 @@ bool Buchungsdatei::UndoAnlegen(Oberflaeche& ui, const Texte& texte) {
     if (!pfad.empty()) ::unlink(UndoPfad(pfad).c_str());
     return Gescheitert(fehler, ui, texte);
   }
-  if (!pfad.empty()) VerzeichnisSichern(pfad);
+  if (!pfad.empty()) VerzeichnisSichern(pfad.parent_path());
   undo_ = std::move(undo);
   undoLaenge_ = kopf.size();
   const std::size_t alteSaetze = static_cast<std::size_t>(altLaenge_ / BuchungsSatzLaenge);
@@ -278,7 +267,7 @@ bool Buchungsdatei::UndoEntfernen() {
   const std::filesystem::path& pfad = datei_->Pfad();
   if (pfad.empty()) return true;
   if (::unlink(UndoPfad(pfad).c_str()) != 0 && errno != ENOENT) return false;
-  VerzeichnisSichern(pfad);
+  VerzeichnisSichern(pfad.parent_path());
   return true;
 }
 

@@ -181,12 +181,15 @@ std::optional<std::string> DateiErsetzen(const fs::path& pfad, std::string_view 
     return text;
   }
   // Make the rename itself durable.
-  const int dir = ::open(pfad.parent_path().empty() ? "." : pfad.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  VerzeichnisSichern(pfad.parent_path());
   return std::nullopt;
+}
+
+void VerzeichnisSichern(const fs::path& verzeichnis) {
+  const int fd = ::open(verzeichnis.empty() ? "." : verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 fs::path TempVerzeichnis() {

@@ -61,6 +61,11 @@ using VorDemUmbenennen = std::function<std::optional<std::string>(int deskriptor
 std::optional<std::string> DateiErsetzen(const std::filesystem::path& pfad, std::string_view inhalt,
                                          const VorDemUmbenennen& vorDemUmbenennen);
 
+// Makes a name created, renamed or removed in `verzeichnis` durable (its
+// fsync). A failure loses nothing the process could still notice, so it is
+// not reported.
+void VerzeichnisSichern(const std::filesystem::path& verzeichnis);
+
 // The system's directory for temporary files (TMPDIR, else /tmp).
 std::filesystem::path TempVerzeichnis();
 

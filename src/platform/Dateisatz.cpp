@@ -1,6 +1,5 @@
 #include "platform/Dateisatz.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,13 +33,6 @@ bool ZahlLesen(std::string_view quelle, std::size_t& stelle, std::uint64_t& wert
 }
 
 std::string Fehler(const fs::path& pfad) { return pfad.string() + ": " + std::strerror(errno); }
-
-void VerzeichnisSichern(const fs::path& verzeichnis) {
-  const int fd = ::open(verzeichnis.empty() ? "." : verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
 
 std::optional<std::string> Entfernen(const fs::path& pfad) {
   if (::unlink(pfad.c_str()) != 0 && errno != ENOENT) return Fehler(pfad);

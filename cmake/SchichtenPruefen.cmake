@@ -1,7 +1,7 @@
 # Checks the layering of src/: a folder includes only folders below it; a
 # ui/ (or qt/) folder includes its own core folder, core and ui/ folders below
 # it and the window kit in frame/ui; no core file includes Qt. qt/ folders
-# hold Qt code without windows (the printer), which kalvio-cli may use.
+# hold Qt code without windows (the printer), which kalvio-print may use.
 #   cmake -DQUELLE=<src> -P SchichtenPruefen.cmake
 # Prints every offending include with its file and fails when there is one.
 
@@ -52,8 +52,6 @@ foreach(datei IN LISTS dateien)
       set(zielFenster "${CMAKE_MATCH_3}")
       if(NOT DEFINED rang_${ziel})
         set(grund "unknown folder '${ziel}'")
-      elseif(zielFenster STREQUAL "qt" AND ordner STREQUAL "cli")
-        # the batch tool prints through Qt's PDF printer, without windows
       elseif(zielFenster AND fenster STREQUAL "")
         set(grund "a core folder includes a window folder")
       elseif(zielFenster AND ziel STREQUAL "frame")

@@ -3,8 +3,6 @@
 #include <iostream>
 #include <optional>
 
-#include "files/BuchungenVergleichen.h"
-#include "files/BuchungsSatz.h"
 #include "files/Satzdatei.h"
 #include "platform/Dateien.h"
 #include "store/BuchhaltungOeffnen.h"
@@ -32,7 +30,7 @@ bool BuchhaltungLaden(Programm& programm, const Optionen& optionen, std::string 
     return false;
   }
   const fs::path basis = programm.StartVerzeichnis() / name;
-  const std::optional<std::string> vorher = DateiLesen(DatenDateiPfad(basis, ".TRA"), TraHoechstLaenge);
+  const bool traVorher = Vorhanden(basis, ".TRA");
   const bool traAltVorher = Vorhanden(basis, ".TRA.ALT");
   const bool plaAltVorher = Vorhanden(basis, ".PLA.ALT");
 
@@ -54,15 +52,10 @@ bool BuchhaltungLaden(Programm& programm, const Optionen& optionen, std::string 
     std::cerr << vorsatz << "posting file converted to the current record layout; the old one is kept as "
               << DatenDateiPfad(basis, ".TRA.ALT").filename().string() << '\n';
   }
-  if (!vorher && Vorhanden(basis, ".TRA")) std::cerr << vorsatz << "empty posting file created\n";
-  if (vorher) {
-    const auto nachher = DateiLesen(DatenDateiPfad(basis, ".TRA"), TraHoechstLaenge);
-    const BuchungsVergleich vergleich = BuchungenVergleichen(
-        *vorher, umgewandelt ? AlteBuchungsSatzLaenge : BuchungsSatzLaenge, nachher.value_or(std::string()));
-    Anzahl(std::cerr, vorsatz, vergleich.getauscht, "with the two accounts exchanged and the amount negated");
-    Anzahl(std::cerr, vorsatz, vergleich.verworfen, "discarded as unreadable");
-    Anzahl(std::cerr, vorsatz, vergleich.geaendert, "rewritten (voucher number or foreign amount reset)");
-  }
+  if (!traVorher && Vorhanden(basis, ".TRA")) std::cerr << vorsatz << "empty posting file created\n";
+  Anzahl(std::cerr, vorsatz, bericht.buchungen.getauscht, "with the two accounts exchanged and the amount negated");
+  Anzahl(std::cerr, vorsatz, bericht.buchungen.verworfen, "discarded as unreadable");
+  Anzahl(std::cerr, vorsatz, bericht.buchungen.geaendert, "rewritten (voucher number or foreign amount reset)");
   if (bericht.fremdbetraegeGenullt) std::cerr << vorsatz << "foreign amounts of the postings set to zero once\n";
   if (bericht.planungUmgestellt && !plaAltVorher && Vorhanden(basis, ".PLA.ALT")) {
     std::cerr << vorsatz << "planning file converted to the current record layout; the old one is kept as "

@@ -1,154 +1,49 @@
-#include <filesystem>
-#include <iostream>
-
-#include "cli/Befehle.h"
-#include "cli/BuchhaltungLaden.h"
-#include "cli/JournalWahl.h"
-#include "cli/KontoblattWahl.h"
-#include "ledger/IndexSortieren.h"
-#include "output/DruckAbbrModell.h"
-#include "views/AnschKontoModell.h"
-#include "views/JournalModell.h"
-#ifdef KALVIO_QTDRUCK
 #include <unistd.h>
 
-#include "frame/Fensternamen.h"
-#include "output/ExportDatei.h"
-#include "output/qt/PdfDruck.h"
-#include "platform/Dateien.h"
-#endif
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/Befehle.h"
 
 namespace kalvio::cli {
 
-#ifndef KALVIO_QTDRUCK
-
-int Drucken(Programm&, const Optionen&) { return Falsch("'print' needs the program built with Qt (KALVIO_BUILD_UI)"); }
-
-#else
-
 namespace {
 
-std::string PdfWert(const std::vector<std::pair<std::string, std::string> >& weitere) {
-  for (const auto& [name, wert] : weitere)
-    if (name == "--pdf") return wert;
-  return {};
+// kalvio-print beside this program; empty when this program cannot be found.
+std::filesystem::path DruckProgramm() {
+  std::error_code fehler;
+  const std::filesystem::path selbst = std::filesystem::read_symlink("/proc/self/exe", fehler);
+  if (fehler) return {};
+  return selbst.parent_path() / "kalvio-print";
 }
-
-// The printer writes into a file of its own in the temporary directory;
-// the PDF takes its name only when complete, written as an export file is.
-// So a failed printout leaves no file, and an older file of the name as it was.
-class Zwischendatei {
- public:
-  Zwischendatei() {
-    std::string name = (TempVerzeichnis() / "kalvio-druck-XXXXXX").string();
-    const int deskriptor = ::mkstemp(name.data());
-    if (deskriptor < 0) return;
-    ::close(deskriptor);
-    pfad_ = name;
-  }
-  ~Zwischendatei() {
-    std::error_code fehler;
-    if (!pfad_.empty()) std::filesystem::remove(pfad_, fehler);
-  }
-  Zwischendatei(const Zwischendatei&) = delete;
-  Zwischendatei& operator=(const Zwischendatei&) = delete;
-  // Empty when no file could be made.
-  const std::filesystem::path& Pfad() const { return pfad_; }
-
- private:
-  std::filesystem::path pfad_;
-};
 
 }  // namespace
 
-// print REPORT NAME --pdf FILE [report options]: the choice typed into the
-// report's dialog as `sheet` and `journal` take it ('sheets': every account,
-// as the print menu's entry), its OK, and the print window's job on a PDF
-// printer. Status 1 when the dialog refuses or the printout fails.
-int Drucken(Programm& programm, const Optionen& optionen) {
-  const auto& a = optionen.argumente;
-  if (a.empty()) return Falsch("'print' takes a report: sheets, sheet or journal");
-  const std::string bericht = a.front();
-  const std::vector<std::string> rest(a.begin() + 1, a.end());
-  KontoblattWahl blatt;
-  JournalWahl journal;
-  std::string pdf;
-  std::size_t felder = 0;
-  if (bericht == "sheets" || bericht == "sheet") {
-    if (const std::string fehler = KontoblattWahlLesen(rest, "print", {"--pdf"}, blatt); !fehler.empty())
-      return Falsch(fehler);
-    pdf = PdfWert(blatt.weitere);
-    felder = blatt.felder.size();
-    if (bericht == "sheets" && (blatt.monat != 0 || blatt.bereich || blatt.stand || blatt.fremd))
-      return Falsch(
-          "'print sheets' prints the whole sheet of every account: no --month, --from/--to, --balance, --foreign");
-  } else if (bericht == "journal") {
-    if (const std::string fehler = JournalWahlLesen(rest, "print", {"--pdf"}, journal); !fehler.empty())
-      return Falsch(fehler);
-    pdf = PdfWert(journal.weitere);
-    felder = journal.felder.size();
-  } else {
-    return Falsch("'print': unknown report " + bericht + " (sheets, sheet, journal)");
-  }
-  if (pdf.empty()) return Falsch("'print' needs --pdf FILE");
-  if (felder != (bericht == "sheet" ? 2u : 1u))
-    return Falsch(bericht == "sheet" ? "'print sheet' takes the name of an accounting and an account number"
-                                     : "'print " + bericht + "' takes the name of one accounting");
-
-  Buchhaltung b;
-  const std::string& name = bericht == "journal" ? journal.felder[0] : blatt.felder[0];
-  if (!BuchhaltungLaden(programm, optionen, name, b)) return FalscherAufruf;
-
-  const Zwischendatei zwischen;
-  if (zwischen.Pfad().empty()) {
-    std::cerr << "kalvio-cli: no temporary file for the printout in " << TempVerzeichnis().string() << '\n';
-    return 1;
-  }
-  const std::shared_ptr<void> anwendung = DruckAnwendungStarten();
-  std::optional<DruckErgebnis> ergebnis;
-  // The print window of this program: the job runs on a PDF printer.
-  programm.Fenster().Eintragen(fensternamen::DruckAbbrForm, {[&](const FensterAufruf&) {
-                                                               DruckHaken haken;
-                                                               haken.druckerOeffnen = [&] {
-                                                                 return PdfDruckerOeffnen(zwischen.Pfad(), pdf);
-                                                               };
-                                                               DruckAbbrModell job(programm, b, haken);
-                                                               job.Laden();
-                                                               ergebnis = job.Ausfuehren();
-                                                             },
-                                                             {},
-                                                             {}});
-
-  programm.ausgabe.ausgabeZiel = AufDrucker;
-  if (bericht == "sheets") {
-    // The print menu's "all accounts": straight to the print window.
-    programm.ausgabe.berichtSchluessel = "GANZ";
-    programm.ausgabe.druckUmfang = AlleKonten;
-    programm.ausgabe.belegeAnzeigen = blatt.belege ? 1 : 0;
-    IndexPruefen(b, programm.Ui(), programm.Sprache());
-    programm.FensterZeigen({fensternamen::DruckAbbrForm, true});
-  } else if (bericht == "sheet") {
-    programm.ausgabe.druckUmfang = EinKonto;
-    programm.ausgabe.belegeAnzeigen = blatt.belege ? 1 : 0;
-    AnschKontoModell dialog(programm, b);
-    if (const std::string fehler = KontoblattWaehlen(dialog, blatt.felder[1], blatt, "print"); !fehler.empty())
-      return Falsch(fehler);
-    dialog.Ok();
-  } else {
-    JournalModell fenster(programm, b);
-    fenster.Laden();
-    JournalWaehlen(fenster, journal);
-  }
-  if (!ergebnis || *ergebnis != DruckErgebnis::Gedruckt) return 1;
-  const auto inhalt = DateiLesen(zwischen.Pfad());
-  if (!inhalt || !ExportDateiSchreiben(pdf, *inhalt)) {
-    std::cerr << "kalvio-cli: " << pdf << ": cannot be written\n";
-    return 1;
-  }
-  std::cout << pdf << "\n";
-  return 0;
+// print REPORT NAME --pdf FILE [report options]: laid out on Qt's PDF
+// printer, which only kalvio-print links. It takes over this process with
+// the same command line (no shell between), so that its messages, output
+// and exit status are this command's.
+int Drucken(Programm&, const Optionen& optionen) {
+  const std::filesystem::path programm = DruckProgramm();
+  if (programm.empty() || ::access(programm.c_str(), X_OK) != 0)
+    return Falsch("'print' needs the program built with Qt (KALVIO_BUILD_UI): kalvio-print is not beside kalvio-cli");
+  std::vector<std::string> aufruf{programm.string()};
+  aufruf.insert(aufruf.end(), optionen.aufruf.begin(), optionen.aufruf.end());
+  std::vector<char*> argv;
+  for (std::string& wort : aufruf) argv.push_back(wort.data());
+  argv.push_back(nullptr);
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  ::execv(programm.c_str(), argv.data());
+  const int grund = errno;
+  std::cerr << "kalvio-cli: " << programm.string() << ": cannot be started: " << std::strerror(grund) << '\n';
+  return 1;
 }
-
-#endif
 
 }  // namespace kalvio::cli

@@ -20,6 +20,7 @@ struct Optionen {
   bool hilfe = false;
   std::string befehl;
   std::vector<std::string> argumente;
+  std::vector<std::string> aufruf;  // the command line as given, without the program
 };
 
 // Parses argv[1..]; on a bad option returns nullopt and sets `fehler`.

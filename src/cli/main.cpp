@@ -1,64 +1,6 @@
 // kalvio-cli: the batch front end over the core. Argument handling and calls
 // into the core only.
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <iostream>
-#include <string>
-#include <vector>
-
 #include "cli/Befehle.h"
-#include "cli/KonsolenOberflaeche.h"
-#include "cli/Optionen.h"
-#include "frame/Einstellungen.h"
-#include "frame/Programm.h"
-#include "platform/Dateien.h"
-#include "views/AnsichtsBerichte.h"
+#include "cli/Hauptprogramm.h"
 
-using namespace kalvio;
-
-namespace {
-
-int Ausfuehren(int argc, char** argv) {
-  std::string fehler;
-  const auto optionen = cli::OptionenLesen(std::vector<std::string>(argv + 1, argv + argc), fehler);
-  if (!optionen) return cli::Falsch(fehler);
-  if (optionen->hilfe) {
-    std::cout << cli::Gebrauch;
-    return 0;
-  }
-  if (optionen->befehl.empty()) return cli::Falsch("no command given");
-  const auto region = cli::RegionFuer(*optionen, fehler);
-  if (!region) return cli::Falsch(fehler);
-
-  cli::KonsolenOberflaeche ui(std::cerr);
-  SystemUhr uhr;
-  Maschinenfakten fakten{optionen->verzeichnis, TempVerzeichnis(), *region, 1.0f};
-  Programm programm(ui, uhr, fakten);
-  AnsichtsBerichteEintragen(Berichte());
-  // The batch tool reads the settings file but never creates or changes it.
-  const int sprache = optionen->sprachNr.value_or(Einstellungsdatei(fakten.startVerzeichnis).Lesen(false).sprachNr);
-  programm.SpracheSetzen(sprache);
-
-  const cli::Befehl befehl = cli::BefehlSuchen(optionen->befehl);
-  if (!befehl) return cli::Falsch("unknown command '" + optionen->befehl + "'");
-  const int status = befehl(programm, *optionen);
-  return status == 0 && ui.SchreibFehlerGemeldet() ? 1 : status;
-}
-
-// What did not reach standard output (a full disk, a closed descriptor)
-// fails the run with status 1; status 2, cannot be read, stays.
-int AusgabePruefen(int status) {
-  errno = 0;
-  std::cout.flush();
-  const bool geschrieben = std::fflush(stdout) == 0 && std::cout.good() && !std::ferror(stdout);
-  if (geschrieben) return status;
-  const int grund = errno;
-  std::cerr << "kalvio-cli: cannot write to standard output" << (grund ? std::string(": ") + std::strerror(grund) : "")
-            << '\n';
-  return status == cli::FalscherAufruf ? status : 1;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) { return AusgabePruefen(Ausfuehren(argc, argv)); }
+int main(int argc, char** argv) { return kalvio::cli::Hauptprogramm(argc, argv, kalvio::cli::BefehlSuchen); }

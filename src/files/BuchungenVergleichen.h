@@ -1,9 +1,9 @@
-// What became of the posting records between two states of a posting file:
-// the accounts the opening exchanged, the records it discarded as
-// unreadable and the ones it rewrote otherwise. The batch tool reports it.
+// What became of a posting record between two states of a posting file:
+// the accounts the opening exchanged, the record it discarded as unreadable
+// or rewrote otherwise. The opening counts its changes so; the batch tool
+// reports them.
 #pragma once
 
-#include <cstddef>
 #include <string_view>
 
 namespace kalvio {
@@ -14,10 +14,10 @@ struct BuchungsVergleich {
   int geaendert = 0;  // rewritten otherwise: a voucher number reset, a foreign amount zeroed
 };
 
-// `vorher` holds records of `vorherLaenge` bytes (the current layout, or the
-// old one before a conversion, of which only date, amount and accounts are
-// compared), `nachher` records of the current layout. Records that only one
-// of them holds are not counted.
-BuchungsVergleich BuchungenVergleichen(std::string_view vorher, std::size_t vorherLaenge, std::string_view nachher);
+// Counts record `vorher` becoming `nachher` (both of the current layout)
+// into `vergleich`. With `nurZahlen` only date, amount and accounts are
+// compared: `vorher` was converted from the old layout, whose other fields
+// the conversion filled.
+void SatzVergleichen(std::string_view vorher, std::string_view nachher, bool nurZahlen, BuchungsVergleich& vergleich);
 
 }  // namespace kalvio

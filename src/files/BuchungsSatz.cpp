@@ -36,7 +36,7 @@ void AltenTeilLesen(std::string_view bytes, BuchungsSatz& satz) {
   satz.betrag = Geldbetrag::AusRoh(Lesen<std::int64_t>(bytes, AnBetrag));
   satz.konto1 = Lesen<std::int16_t>(bytes, AnKonto1);
   satz.konto2 = Lesen<std::int16_t>(bytes, AnKonto2);
-  satz.text = std::string(bytes.substr(AnText, BuchungsTextBreite));
+  satz.text.assign(bytes.substr(AnText, BuchungsTextBreite));  // into the buffer the record has
   satz.kennzeichen = bytes[AnKennzeichen];
   satz.textsperre = bytes[AnTextsperre];
 }
@@ -72,7 +72,7 @@ BuchungsSatz BuchungsSatzLesen(std::string_view bytes) {
   satz.steuerSatz = Lesen<double>(bytes, AnSteuerSatz);
   satz.belegnummer = Lesen<std::int32_t>(bytes, AnBelegnummer);
   satz.fremdbetrag = Geldbetrag::AusRoh(Lesen<std::int64_t>(bytes, AnFremdbetrag));
-  satz.reserve = std::string(bytes.substr(AnReserve, 4));
+  satz.reserve.assign(bytes.substr(AnReserve, 4));
   return satz;
 }
 

@@ -96,11 +96,34 @@ bool Buchungsdatei::Laden(Oberflaeche& ui, const Texte& texte) {
                datei_->Pfad().string(),
            TitelWarnung, Symbol::Warnung);
   }
+  if (beobachten_) gelesen_ = std::move(inhalt);
   return true;
+}
+
+void Buchungsdatei::AenderungenBeobachten() {
+  beobachten_ = true;
+  gelesen_.clear();
+  geschrieben_.clear();
+}
+
+BuchungsVergleich Buchungsdatei::AenderungenZaehlen(bool nurZahlen) {
+  BuchungsVergleich vergleich;
+  std::sort(geschrieben_.begin(), geschrieben_.end());
+  geschrieben_.erase(std::unique(geschrieben_.begin(), geschrieben_.end()), geschrieben_.end());
+  // Records that only one of the two states holds are not counted.
+  const int gelesen = static_cast<int>(gelesen_.size() / BuchungsSatzLaenge);
+  for (const int nr : geschrieben_)
+    if (nr <= gelesen && nr <= AnzahlBuchungen())
+      SatzVergleichen(SatzBytes(gelesen_, nr), BuchungsSatzSchreiben(Satz(nr)), nurZahlen, vergleich);
+  beobachten_ = false;
+  std::string().swap(gelesen_);
+  std::vector<int>().swap(geschrieben_);
+  return vergleich;
 }
 
 bool Buchungsdatei::Schreiben(int nr, const BuchungsSatz& satz, Oberflaeche& ui, const Texte& texte) {
   const std::string bytes = BuchungsSatzSchreiben(satz);
+  if (beobachten_) geschrieben_.push_back(nr);
   if (tiefe_ > 0) {
     if (gescheitert_) return false;
     if (!Vormerken(nr, ui, texte)) return false;

@@ -24,6 +24,7 @@
 
 #include "base/Oberflaeche.h"
 #include "base/Texte.h"
+#include "files/BuchungenVergleichen.h"
 #include "files/BuchungsSatz.h"
 #include "files/SatzPruefen.h"
 #include "files/Satzdatei.h"
@@ -84,6 +85,13 @@ class Buchungsdatei {
   bool KlammerGescheitert() const { return gescheitert_; }
   int KlammerTiefe() const { return tiefe_; }
 
+  // An opening's account of its changes: from AenderungenBeobachten on, the
+  // file as the next Laden reads it is kept and every record written is
+  // noted; AenderungenZaehlen compares the noted records as they were read
+  // with what they are now (SatzVergleichen) and stops watching.
+  void AenderungenBeobachten();
+  BuchungsVergleich AenderungenZaehlen(bool nurZahlen);
+
   // The undo file of a posting file.
   static std::filesystem::path UndoPfad(const std::filesystem::path& pfad);
 
@@ -98,6 +106,11 @@ class Buchungsdatei {
 
   std::unique_ptr<Satzdatei> datei_;
   std::vector<BuchungsSatz> saetze_;
+
+  // The changes watched.
+  bool beobachten_ = false;
+  std::string gelesen_;
+  std::vector<int> geschrieben_;
 
   // The open bracket.
   int tiefe_ = 0;

@@ -44,6 +44,9 @@ class BuchungsIndex {
   bool PaarEntfernen(int nr);
   // Forgets all entries.
   void Leeren();
+  // Room for the entries of `buchungen` postings, taken once, so that
+  // appending them never moves the index.
+  void Reservieren(int buchungen) { eintraege_.reserve(2 * static_cast<std::size_t>(buchungen)); }
 
   // IndexUnsortiert: set by everything that appends, removes or re-orders
   // entries; cleared when IndexPruefen has put them into account order.

@@ -1,5 +1,6 @@
 #include "ledger/IndexAufbauen.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -18,7 +19,7 @@ namespace {
 
 int Mag(std::int16_t konto) { return std::abs(static_cast<int>(konto)); }
 
-void Tauschen(BuchungsSatz& satz) {
+void Tauschen(BuchungsZahlen& satz) {
   std::swap(satz.konto1, satz.konto2);
   satz.betrag = -satz.betrag;
   satz.fremdbetrag = -satz.fremdbetrag;
@@ -41,13 +42,22 @@ bool Aufbauen(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& texte) {
   Buchungsdatei& datei = *buchhaltung.buchungsdatei;
   const int anzahl = datei.AnzahlBuchungen();
   buchhaltung.anzahlBuchungen = anzahl;
+  // Room for every posting and those of a session, as the mirror has.
+  buchhaltung.buchungsIndex.Reservieren(std::min(anzahl + 1024, MaxBuchungen));
   std::vector<int> ausserhalb;
   for (int nr = 1; nr <= anzahl; ++nr) {
-    BuchungsSatz satz = datei.Satz(nr);
-    if (satz.datum > 0 && !KontenImKontenplan(satz, buchhaltung.konten)) {
+    // Only the numbers are copied: the whole record (its text) only when
+    // it is written back.
+    const BuchungsSatz& gelesen = datei.Satz(nr);
+    BuchungsZahlen satz = gelesen;
+    if (satz.datum > 0 && !KontenImKontenplan(gelesen, buchhaltung.konten)) {
       ausserhalb.push_back(nr);
     } else {
-      if (KontenTauschen(satz, buchhaltung.konten) && !datei.SatzSchreiben(nr, satz, ui, texte)) return false;
+      if (KontenTauschen(satz, buchhaltung.konten)) {
+        BuchungsSatz getauscht = gelesen;
+        static_cast<BuchungsZahlen&>(getauscht) = satz;
+        if (!datei.SatzSchreiben(nr, getauscht, ui, texte)) return false;
+      }
       if (satz.datum > 0) {
         buchhaltung.buchungsIndex.PaarAnhaengen(nr, ZuPeriodenTag(satz.datum, buchhaltung.periodenBasis),
                                                 Mag(satz.konto1), Mag(satz.konto2));
@@ -79,7 +89,7 @@ TraUmwandlungsDaten UmwandlungsDaten(const Buchhaltung& buchhaltung) {
   return daten;
 }
 
-bool KontenTauschen(BuchungsSatz& satz, const KontenTabelle& konten) {
+bool KontenTauschen(BuchungsZahlen& satz, const KontenTabelle& konten) {
   const int aktivenEnde = konten.KlassenGrenze(GrenzeAktivenEnde);
   const int passivenAnfang = konten.KlassenGrenze(GrenzePassivenAnfang);
   const int passivenEnde = konten.KlassenGrenze(GrenzePassivenEnde);
@@ -101,13 +111,15 @@ bool KontenTauschen(BuchungsSatz& satz, const KontenTabelle& konten) {
   return getauscht;
 }
 
-bool BuchungenOeffnen(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& texte) {
+bool BuchungenOeffnen(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& texte, bool* umgewandelt) {
   buchhaltung.buchungsdatei.reset();
+  if (umgewandelt) *umgewandelt = false;
   if (buchhaltung.traKonvertiert == 0) {
     // A layout that cannot be told for certain, or a failed conversion, stops
     // here: loading it as it is could discard postings as unreadable.
-    if (!UmwandlungErledigt(TraUmwandeln(buchhaltung.buchhaltungsPfad, UmwandlungsDaten(buchhaltung), ui, texte)))
-      return false;
+    const Umwandlung umwandlung = TraUmwandeln(buchhaltung.buchhaltungsPfad, UmwandlungsDaten(buchhaltung), ui, texte);
+    if (!UmwandlungErledigt(umwandlung)) return false;
+    if (umgewandelt) *umgewandelt = umwandlung == Umwandlung::Umgewandelt;
     buchhaltung.traKonvertiert = 1;
     buchhaltung.strukturGeaendert = true;
   }
@@ -121,11 +133,13 @@ bool BuchungenOeffnen(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& te
   return true;
 }
 
-bool IndexAufbauen(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& texte) {
+bool IndexAufbauen(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& texte, BuchungsVergleich* aenderungen) {
   buchhaltung.buchungsIndex.Leeren();
   buchhaltung.anzahlBuchungen = 0;
   for (int k = 1; k <= MaxKonten; ++k) buchhaltung.konten[k].kontoSaldo = Geldbetrag();
-  if (!buchhaltung.buchungsdatei && !BuchungenOeffnen(buchhaltung, ui, texte)) return false;
+  bool umgewandelt = false;
+  if (!buchhaltung.buchungsdatei && !BuchungenOeffnen(buchhaltung, ui, texte, &umgewandelt)) return false;
+  if (aenderungen) buchhaltung.buchungsdatei->AenderungenBeobachten();
 
   ui.WarteFensterZeigen(texte.LadeText(TextLadeBuchhaltung));
   ui.Fortschritt(0);
@@ -142,6 +156,7 @@ bool IndexAufbauen(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& texte
     buchhaltung.BuchungenLeeren();
     return false;
   }
+  if (aenderungen) *aenderungen = buchhaltung.buchungsdatei->AenderungenZaehlen(umgewandelt);
   return true;
 }
 

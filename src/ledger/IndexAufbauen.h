@@ -6,6 +6,7 @@
 
 #include "base/Oberflaeche.h"
 #include "base/Texte.h"
+#include "files/BuchungenVergleichen.h"
 #include "files/BuchungsSatz.h"
 #include "files/TraUmwandeln.h"
 
@@ -29,13 +30,14 @@ TraUmwandlungsDaten UmwandlungsDaten(const Buchhaltung& buchhaltung);
 // is a liability. Each exchange swaps the account fields and negates the
 // amount and the foreign amount, so that every account sees the same debit
 // and credit. True when the record was changed.
-bool KontenTauschen(BuchungsSatz& satz, const KontenTabelle& konten);
+bool KontenTauschen(BuchungsZahlen& satz, const KontenTabelle& konten);
 
 // Opens the posting file of `buchhaltung` and holds it: converted first when
 // the structure file says it still has the old layout (the flag is then set
-// and the structure marked as changed). False when the file cannot be
-// converted or opened (reported); nothing is held then.
-bool BuchungenOeffnen(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& texte);
+// and the structure marked as changed; `umgewandelt`, when given, tells
+// whether it was). False when the file cannot be converted or opened
+// (reported); nothing is held then.
+bool BuchungenOeffnen(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& texte, bool* umgewandelt = nullptr);
 
 // IndexAufbauen: loads the held posting file (opening it first when none is
 // held), with the wait window: every record is checked (a failing one is
@@ -51,7 +53,10 @@ bool BuchungenOeffnen(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& te
 // False when the file cannot be read or a record cannot be written
 // (reported): the index is then empty, no posting file is held, and the
 // opening is to stop. A read failure writes nothing.
-bool IndexAufbauen(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& texte);
+// `aenderungen`, when given, counts the records that this changed in the
+// file (a conversion itself not counted).
+bool IndexAufbauen(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& texte,
+                   BuchungsVergleich* aenderungen = nullptr);
 
 // FremdbetraegeNullen: writes 0 into the foreign amount of every record
 // that has one, sets the flag in the structure file and marks it as changed.

@@ -77,7 +77,7 @@ OeffnenBericht BuchhaltungOeffnen(Programm& programm, Buchhaltung& buchhaltung, 
   sanduhr = true;
   const bool traVorher = neu.traKonvertiert != 0;
   const bool fremdVorher = neu.fremdbetraegeGenullt != 0;
-  if (!IndexAufbauen(neu, ui, texte)) return misslungen(OeffnenStand::Fehlgeschlagen);
+  if (!IndexAufbauen(neu, ui, texte, &bericht.buchungen)) return misslungen(OeffnenStand::Fehlgeschlagen);
   // Damaged memo and planning records are skipped by their readers; the
   // opening says which, once. A planning file left unconverted has been
   // told of by its conversion.

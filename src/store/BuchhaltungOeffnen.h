@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "files/BuchungenVergleichen.h"
 #include "store/PasswortEingabe.h"
 #include "texts/Texttabelle.h"
 
@@ -33,6 +34,7 @@ struct OeffnenBericht {
   bool planungUmgestellt = false;     // the same for the planning file
   bool fremdbetraegeGenullt = false;  // the foreign amounts zeroed once
   bool strukturGeschrieben = false;   // the structure file written at the end
+  BuchungsVergleich buchungen;        // the posting records the loading changed
   bool Geoeffnet() const { return stand == OeffnenStand::Geoeffnet; }
 };
 

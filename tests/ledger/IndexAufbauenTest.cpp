@@ -86,7 +86,12 @@ TEST_F(IndexAufbauenTest, BuildsEntriesAndBalancesAndWritesExchangedRecordsBack)
   };
   DateiHalten(b, Datei(posten), roh);
   ui.ErwarteMeldung("Buchung Nr.  5: Unzulässiges Datum").ErwarteMeldung("Beim Lesen der Buchung Nr.  5");
-  ASSERT_TRUE(IndexAufbauen(b, ui, Texte()));
+  BuchungsVergleich aenderungen;
+  ASSERT_TRUE(IndexAufbauen(b, ui, Texte(), &aenderungen));
+  // What the opening tells: the deleted record exchanged too, the blanked one discarded.
+  EXPECT_EQ(aenderungen.getauscht, 3);
+  EXPECT_EQ(aenderungen.verworfen, 1);
+  EXPECT_EQ(aenderungen.geaendert, 0);
 
   std::vector<Posten> erwartet = posten;
   erwartet[1] = {15, -800000, Bank, Miete, -20000, "Miete"};
@@ -141,11 +146,18 @@ TEST_F(IndexAufbauenTest, PostingsOffTheChartStayOutOfIndexAndBalancesAndTheirRe
 TEST_F(IndexAufbauenTest, ForeignAmountsAreZeroedOnce) {
   b.fremdbetraegeGenullt = 0;
   DateiHalten(b, Datei({{5, 100, Kasse, Bank, 777, "a"}, {6, 100, Kasse, Bank, 0, "b"}}), roh);
-  ASSERT_TRUE(IndexAufbauen(b, ui, Texte()));
+  BuchungsVergleich aenderungen;
+  ASSERT_TRUE(IndexAufbauen(b, ui, Texte(), &aenderungen));
   EXPECT_EQ(roh->Inhalt(), Datei({{5, 100, Kasse, Bank, 0, "a"}, {6, 100, Kasse, Bank, 0, "b"}}));
   EXPECT_EQ(roh->schreibVersuche, 1);
   EXPECT_EQ(b.fremdbetraegeGenullt, 1);
   EXPECT_TRUE(b.strukturGeaendert);
+  EXPECT_EQ(aenderungen.geaendert, 1);
+  EXPECT_EQ(aenderungen.getauscht + aenderungen.verworfen, 0);
+  // Loaded again, nothing changes and nothing is counted.
+  aenderungen = {};
+  ASSERT_TRUE(IndexAufbauen(b, ui, Texte(), &aenderungen));
+  EXPECT_EQ(aenderungen.getauscht + aenderungen.verworfen + aenderungen.geaendert, 0);
 }
 
 TEST_F(IndexAufbauenTest, AFileThatCannotBeReadOrWrittenStopsTheOpening) {
@@ -176,7 +188,11 @@ TEST_F(IndexAufbauenVonDisk, AnOldFileIsConvertedOnceAndThePostingFileHeld) {
     alt += p.Roh().Alt();
   dir.Schreiben("FIRMA.TRA", alt);
   b.traKonvertiert = 0;
-  ASSERT_TRUE(IndexAufbauen(b, ui, Texte()));
+  BuchungsVergleich aenderungen;
+  ASSERT_TRUE(IndexAufbauen(b, ui, Texte(), &aenderungen));
+  // The exchange after the conversion is counted.
+  EXPECT_EQ(aenderungen.getauscht, 1);
+  EXPECT_EQ(aenderungen.verworfen + aenderungen.geaendert, 0);
   EXPECT_EQ(b.traKonvertiert, 1);
   EXPECT_TRUE(b.strukturGeaendert);
   ASSERT_NE(b.buchungsdatei, nullptr);

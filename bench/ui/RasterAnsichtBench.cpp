@@ -1,11 +1,9 @@
 // Showing the rows of a view in the Qt grid: rows shaped like the whole
 // journal of the largest accounting, bound to the grid and painted once, as
 // the journal window does after its OK.
-// Runs on Qt's offscreen platform unless another one is chosen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <cstdlib>
 #include <string>
 
 #include "views/Raster.h"
@@ -27,10 +25,11 @@ Raster JournalRaster(int buchungen) {
                         {"Beleg", 800, Ausrichtung::Rechts}});
   raster.Leeren();
   for (int nr = 1; nr <= buchungen; ++nr) {
-    raster.Anhaengen({ZeilenArt::Buchung,
-                      {std::to_string(nr % 28 + 1) + "." + std::to_string(nr % 12 + 1), "Zahlung RE " + std::to_string(nr),
-                       "", "1020", "4000", std::to_string(nr) + ",50", std::to_string(nr), std::to_string(nr % 999)},
-                      nr});
+    raster.Anhaengen(
+        {ZeilenArt::Buchung,
+         {std::to_string(nr % 28 + 1) + "." + std::to_string(nr % 12 + 1), "Zahlung RE " + std::to_string(nr), "",
+          "1020", "4000", std::to_string(nr) + ",50", std::to_string(nr), std::to_string(nr % 999)},
+         nr});
     if (nr % 5 == 0) raster.Anhaengen({});
   }
   return raster;
@@ -57,12 +56,3 @@ BENCHMARK(GridZeigen)->Arg(32045)->Arg(65400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kalvio
-
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -160,6 +160,52 @@ bool Buchungsdatei::SatzSchreiben(int nr, const BuchungsSatz& satz, Oberflaeche&
   return true;
 }
 
+bool Buchungsdatei::ZahlenSchreiben(const std::vector<std::pair<int, BuchungsZahlen>>& aenderungen, Oberflaeche& ui,
+                                    const Texte& texte) {
+  // Records this close together are written as one run with the ones
+  // between them, read from the file as they are.
+  constexpr int NaheSaetze = 64;
+  KlammerOeffnen();
+  std::string lauf;
+  for (std::size_t erste = 0; erste < aenderungen.size() && !gescheitert_;) {
+    std::size_t letzte = erste;
+    while (letzte + 1 < aenderungen.size() && aenderungen[letzte + 1].first > aenderungen[letzte].first &&
+           aenderungen[letzte + 1].first - aenderungen[letzte].first <= NaheSaetze)
+      ++letzte;
+    const int von = aenderungen[erste].first;
+    const int bis = aenderungen[letzte].first;
+    if (von < 1 || bis > AnzahlBuchungen()) {
+      Gescheitert(datei_->Pfad().string(), ui, texte);
+      break;
+    }
+    bool ok = true;
+    for (std::size_t i = erste; i <= letzte && ok; ++i) ok = Vormerken(aenderungen[i].first, ui, texte);
+    if (!ok) break;
+    if (!datei_->SaetzeLesen(static_cast<std::uint32_t>(von), static_cast<std::size_t>(bis - von + 1), lauf)) {
+      Gescheitert(datei_->Fehler(), ui, texte);
+      break;
+    }
+    for (std::size_t i = erste; i <= letzte; ++i) {
+      const auto& [nr, zahlen] = aenderungen[i];
+      BuchungsSatz satz = Satz(nr);
+      static_cast<BuchungsZahlen&>(satz) = zahlen;
+      lauf.replace(static_cast<std::size_t>(nr - von) * BuchungsSatzLaenge, BuchungsSatzLaenge,
+                   BuchungsSatzSchreiben(satz));
+    }
+    if (!datei_->SaetzeSchreiben(static_cast<std::uint32_t>(von), lauf)) {
+      Gescheitert(datei_->Fehler(), ui, texte);
+      break;
+    }
+    for (std::size_t i = erste; i <= letzte; ++i) {
+      const auto& [nr, zahlen] = aenderungen[i];
+      static_cast<BuchungsZahlen&>(saetze_[static_cast<std::size_t>(nr) - 1]) = zahlen;
+      if (beobachten_) geschrieben_.push_back(nr);
+    }
+    erste = letzte + 1;
+  }
+  return KlammerSchliessen(ui, texte);
+}
+
 bool Buchungsdatei::SatzVerwerfen(int nr, Oberflaeche& ui, const Texte& texte) {
   Melden(ui, texte,
          texte.LadeText(TextBuchungVerwerfen1) + NummerMitVorzeichen(nr) + texte.LadeText(TextBuchungVerwerfen2),
@@ -176,6 +222,7 @@ bool Buchungsdatei::Sichern(Oberflaeche& ui, const Texte& texte) {
 void Buchungsdatei::KlammerOeffnen(bool ganzVormerken) {
   if (tiefe_++ == 0) {
     gescheitert_ = false;
+    altGanz_.clear();
     alt_.clear();
     vorgemerkt_.clear();
     undo_.reset();
@@ -200,6 +247,7 @@ bool Buchungsdatei::KlammerSchliessen(Oberflaeche& ui, const Texte& texte) {
   }
   gescheitert_ = false;
   ganzVormerken_ = false;
+  std::string().swap(altGanz_);
   alt_.clear();
   vorgemerkt_.clear();
   undo_.reset();
@@ -240,14 +288,13 @@ bool Buchungsdatei::UndoAnlegen(Oberflaeche& ui, const Texte& texte) {
   vorgemerkt_.assign(alteSaetze, false);
   if (!ganzVormerken_ || alteSaetze == 0) return true;
   // Everything at once: one write and one sync instead of one per record.
-  std::string inhalt;
   std::string eintraege;
-  if (!datei_->AllesLesen(inhalt)) return Gescheitert(datei_->Fehler(), ui, texte);
+  if (!datei_->AllesLesen(altGanz_)) return Gescheitert(datei_->Fehler(), ui, texte);
+  altGanz_.resize(alteSaetze * BuchungsSatzLaenge);
   eintraege.reserve(alteSaetze * UndoEintragLaenge);
   for (std::size_t i = 0; i < alteSaetze; ++i) {
-    const std::string_view satz = std::string_view(inhalt).substr(i * BuchungsSatzLaenge, BuchungsSatzLaenge);
-    eintraege += UndoEintrag(static_cast<int>(i + 1), satz);
-    alt_.emplace_back(static_cast<int>(i + 1), std::string(satz));
+    Anhaengen(eintraege, i + 1, 4);
+    eintraege.append(std::string_view(altGanz_).substr(i * BuchungsSatzLaenge, BuchungsSatzLaenge));
     vorgemerkt_[i] = true;
   }
   if (!undo_->Schreiben(undoLaenge_, eintraege) || !undo_->Sichern()) return Gescheitert(undo_->Fehler(), ui, texte);
@@ -269,7 +316,7 @@ bool Buchungsdatei::Vormerken(int nr, Oberflaeche& ui, const Texte& texte) {
 }
 
 bool Buchungsdatei::Zuruecknehmen() {
-  bool ok = true;
+  bool ok = altGanz_.empty() || datei_->SaetzeSchreiben(1, altGanz_);
   for (auto it = alt_.rbegin(); it != alt_.rend(); ++it)
     ok = datei_->Schreiben(static_cast<std::uint32_t>(it->first), it->second) && ok;
   ok = datei_->Kuerzen(altLaenge_) && ok;
@@ -279,6 +326,8 @@ bool Buchungsdatei::Zuruecknehmen() {
   // and the next loading finishes the work.
   const std::size_t alteSaetze = static_cast<std::size_t>(altLaenge_ / BuchungsSatzLaenge);
   if (saetze_.size() > alteSaetze) saetze_.resize(alteSaetze);
+  for (std::size_t i = 0; i < altGanz_.size() / BuchungsSatzLaenge && i < saetze_.size(); ++i)
+    saetze_[i] = BuchungsSatzLesen(std::string_view(altGanz_).substr(i * BuchungsSatzLaenge, BuchungsSatzLaenge));
   for (const auto& [nr, bytes] : alt_)
     if (static_cast<std::size_t>(nr) <= saetze_.size())
       saetze_[static_cast<std::size_t>(nr) - 1] = BuchungsSatzLesen(bytes);

@@ -66,6 +66,11 @@ class Buchungsdatei {
   // reported (file and reason), memory is left as the file is, and false
   // is returned.
   bool SatzSchreiben(int nr, const BuchungsSatz& satz, Oberflaeche& ui, const Texte& texte);
+  // Writes the numbers of existing records (in rising order), each keeping
+  // its text and marks, as one change: records near each other go in one
+  // write. False when it did not land (reported; file and memory as before).
+  bool ZahlenSchreiben(const std::vector<std::pair<int, BuchungsZahlen>>& aenderungen, Oberflaeche& ui,
+                       const Texte& texte);
   // Reports record `nr` as unreadable and overwrites it with an empty record.
   bool SatzVerwerfen(int nr, Oberflaeche& ui, const Texte& texte);
 
@@ -117,7 +122,8 @@ class Buchungsdatei {
   bool ganzVormerken_ = false;
   bool gescheitert_ = false;
   std::uint64_t altLaenge_ = 0;                   // the file's length when it opened
-  std::vector<std::pair<int, std::string>> alt_;  // old records overwritten, in order
+  std::string altGanz_;                           // the whole old file, when saved at once
+  std::vector<std::pair<int, std::string>> alt_;  // old records overwritten one by one, in order
   std::vector<bool> vorgemerkt_;                  // per old record: saved to the undo file
   std::unique_ptr<Direktzugriff> undo_;           // the undo file once written
   std::uint64_t undoLaenge_ = 0;

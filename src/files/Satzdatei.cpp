@@ -1,10 +1,10 @@
 #include "files/Satzdatei.h"
 
 #include "base/Meldungen.h"
-#include "files/Textnummern.h"
 #include "files/BuchungsSatz.h"
 #include "files/MemoSatz.h"
 #include "files/PlanungsSatz.h"
+#include "files/Textnummern.h"
 #include "platform/Dateien.h"
 
 namespace kalvio {
@@ -35,6 +35,17 @@ bool Satzdatei::Lesen(std::uint32_t nr, std::string& satz) {
 bool Satzdatei::Schreiben(std::uint32_t nr, std::string_view satz) {
   fehler_.clear();
   return nr >= 1 && satz.size() == satzLaenge_ && datei_->Schreiben(std::uint64_t{nr - 1} * satzLaenge_, satz);
+}
+
+bool Satzdatei::SaetzeLesen(std::uint32_t nr, std::size_t anzahl, std::string& saetze) {
+  fehler_.clear();
+  saetze.assign(anzahl * satzLaenge_, '\0');
+  return nr >= 1 && datei_->Lesen(std::uint64_t{nr - 1} * satzLaenge_, saetze);
+}
+
+bool Satzdatei::SaetzeSchreiben(std::uint32_t nr, std::string_view saetze) {
+  fehler_.clear();
+  return nr >= 1 && saetze.size() % satzLaenge_ == 0 && datei_->Schreiben(std::uint64_t{nr - 1} * satzLaenge_, saetze);
 }
 
 bool Satzdatei::LaengeZulaessig() {

@@ -52,6 +52,10 @@ class Satzdatei {
   bool Lesen(std::uint32_t nr, std::string& satz);
   // Writes record `nr` (SatzLaenge bytes) at its place at once.
   bool Schreiben(std::uint32_t nr, std::string_view satz);
+  // `anzahl` records from `nr` on, in one read; whole records, read or write.
+  bool SaetzeLesen(std::uint32_t nr, std::size_t anzahl, std::string& saetze);
+  // Records from `nr` on (a multiple of SatzLaenge bytes) in one write.
+  bool SaetzeSchreiben(std::uint32_t nr, std::string_view saetze);
   // False (with Fehler) when the file is longer than it may be, or its
   // length cannot be had.
   bool LaengeZulaessig();

@@ -45,19 +45,15 @@ bool Aufbauen(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& texte) {
   // Room for every posting and those of a session, as the mirror has.
   buchhaltung.buchungsIndex.Reservieren(std::min(anzahl + 1024, MaxBuchungen));
   std::vector<int> ausserhalb;
+  // The records the exchange rules turn round, written back together.
+  std::vector<std::pair<int, BuchungsZahlen>> getauscht;
   for (int nr = 1; nr <= anzahl; ++nr) {
-    // Only the numbers are copied: the whole record (its text) only when
-    // it is written back.
     const BuchungsSatz& gelesen = datei.Satz(nr);
     BuchungsZahlen satz = gelesen;
     if (satz.datum > 0 && !KontenImKontenplan(gelesen, buchhaltung.konten)) {
       ausserhalb.push_back(nr);
     } else {
-      if (KontenTauschen(satz, buchhaltung.konten)) {
-        BuchungsSatz getauscht = gelesen;
-        static_cast<BuchungsZahlen&>(getauscht) = satz;
-        if (!datei.SatzSchreiben(nr, getauscht, ui, texte)) return false;
-      }
+      if (KontenTauschen(satz, buchhaltung.konten)) getauscht.emplace_back(nr, satz);
       if (satz.datum > 0) {
         buchhaltung.buchungsIndex.PaarAnhaengen(nr, ZuPeriodenTag(satz.datum, buchhaltung.periodenBasis),
                                                 Mag(satz.konto1), Mag(satz.konto2));
@@ -66,6 +62,7 @@ bool Aufbauen(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& texte) {
     }
     FortschrittZeigen(ui, nr, anzahl);
   }
+  if (!getauscht.empty() && !datei.ZahlenSchreiben(getauscht, ui, texte)) return false;
   if (!ausserhalb.empty()) AusserhalbMelden(ausserhalb, ui, texte);
   return true;
 }
@@ -162,12 +159,14 @@ bool IndexAufbauen(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& texte
 
 bool FremdbetraegeNullen(Buchhaltung& buchhaltung, Oberflaeche& ui, const Texte& texte) {
   if (Buchungsdatei* datei = buchhaltung.buchungsdatei.get()) {
+    std::vector<std::pair<int, BuchungsZahlen>> genullt;
     for (int nr = 1; nr <= datei->AnzahlBuchungen(); ++nr) {
       if (datei->Satz(nr).fremdbetrag.IstNull()) continue;
-      BuchungsSatz satz = datei->Satz(nr);
+      BuchungsZahlen satz = datei->Satz(nr);
       satz.fremdbetrag = Geldbetrag();
-      if (!datei->SatzSchreiben(nr, satz, ui, texte)) return false;
+      genullt.emplace_back(nr, satz);
     }
+    if (!genullt.empty() && !datei->ZahlenSchreiben(genullt, ui, texte)) return false;
   }
   buchhaltung.fremdbetraegeGenullt = 1;
   buchhaltung.strukturGeaendert = true;

@@ -267,6 +267,46 @@ TEST(Buchungsdatei, AFailedWriteInsideABracketRollsTheWholeChangeBack) {
   }
 }
 
+TEST(Buchungsdatei, NumbersOfManyRecordsGoInFewWritesWholeOrNotAtAll) {
+  // Records 1 and 3 lie close together, record 200 far from them: two
+  // writes. The second one fails, or none does.
+  for (const bool scheitert : {false, true}) {
+    std::string inhalt;
+    for (int nr = 1; nr <= 200; ++nr) inhalt += Posten(5, nr, 1, 2, "T" + std::to_string(nr)).Neu();
+    Datei datei(inhalt);
+    test::SkriptOberflaeche ui;
+    ASSERT_TRUE(datei.buchungen->Laden(ui, Texte()));
+    std::vector<std::pair<int, BuchungsZahlen>> aenderungen;
+    for (const int nr : {1, 3, 200}) {
+      BuchungsZahlen zahlen = datei.buchungen->Satz(nr);
+      std::swap(zahlen.konto1, zahlen.konto2);
+      zahlen.betrag = -zahlen.betrag;
+      aenderungen.emplace_back(nr, zahlen);
+    }
+    if (scheitert) {
+      datei.roh->schreibFehlerAb = 1;
+      datei.roh->nurEinmal = true;  // the rollback can write
+      ui.ErwarteMeldung("No space left on device");
+    }
+    EXPECT_EQ(datei.buchungen->ZahlenSchreiben(aenderungen, ui, Texte()), !scheitert);
+    EXPECT_EQ(ui.Probleme(), "");
+    std::string erwartet = inhalt;
+    if (!scheitert) {
+      EXPECT_EQ(datei.roh->schreibVersuche, 2);
+      for (const int nr : {1, 3, 200}) {
+        erwartet.replace(static_cast<std::size_t>(nr - 1) * BuchungsSatzLaenge, BuchungsSatzLaenge,
+                         Posten(5, -nr, 2, 1, "T" + std::to_string(nr)).Neu());
+      }
+    }
+    EXPECT_EQ(datei.roh->Inhalt(), erwartet) << scheitert;
+    for (const int nr : {1, 2, 3, 200}) {
+      const bool getauscht = !scheitert && nr != 2;
+      EXPECT_EQ(datei.buchungen->Satz(nr).konto1, getauscht ? 2 : 1) << nr;
+      EXPECT_EQ(SatzWerte(datei.buchungen->Satz(nr), "").text, "T" + std::to_string(nr));
+    }
+  }
+}
+
 TEST(Buchungsdatei, AnUndoFileThatIsCutOrForeign) {
   {  // killed while its head was written: the posting file was never touched
     AufPlatte platte;

@@ -16,6 +16,7 @@ class FehlerDatei final : public Direktzugriff {
 
   bool leseFehler = false;
   int schreibFehlerAb = -1;  // writes from this one on (counted from 0) fail; -1: none
+  bool nurEinmal = false;    // only that one write fails, syncs do not
   int schreibVersuche = 0;
 
   bool Lesen(std::uint64_t position, std::span<char> ziel) override {
@@ -23,14 +24,15 @@ class FehlerDatei final : public Direktzugriff {
     return datei_.Lesen(position, ziel) || Fehlgeschlagen(datei_.Fehler());
   }
   bool Schreiben(std::uint64_t position, std::span<const char> daten) override {
-    const bool scheitert = schreibFehlerAb >= 0 && schreibVersuche >= schreibFehlerAb;
+    const bool scheitert =
+        schreibFehlerAb >= 0 && (nurEinmal ? schreibVersuche == schreibFehlerAb : schreibVersuche >= schreibFehlerAb);
     ++schreibVersuche;
     if (scheitert) return Fehlgeschlagen("TEST.TRA: No space left on device");
     return datei_.Schreiben(position, daten) || Fehlgeschlagen(datei_.Fehler());
   }
   std::optional<std::uint64_t> Laenge() override { return datei_.Laenge(); }
   bool Kuerzen(std::uint64_t laenge) override { return datei_.Kuerzen(laenge); }
-  bool Sichern() override { return schreibFehlerAb < 0 || Fehlgeschlagen("TEST.TRA: Input/output error"); }
+  bool Sichern() override { return schreibFehlerAb < 0 || nurEinmal || Fehlgeschlagen("TEST.TRA: Input/output error"); }
   std::string Fehler() const override { return fehler_; }
 
   const std::string& Inhalt() const { return datei_.Inhalt(); }

@@ -1,5 +1,7 @@
 #include "base/Zeilen.h"
 
+#include <algorithm>
+
 namespace kalvio {
 
 const BerichtWert& BerichtZeile::Wert(std::size_t feld) const {
@@ -8,6 +10,8 @@ const BerichtWert& BerichtZeile::Wert(std::size_t feld) const {
 }
 
 void BerichtZeile::Setzen(std::size_t feld, BerichtWert wert) {
+  // Room for the fields of a usual report at once, not one growth per field.
+  if (werte.capacity() <= feld) werte.reserve(std::max<std::size_t>(feld + 1, 16));
   if (werte.size() <= feld) werte.resize(feld + 1);
   werte[feld] = std::move(wert);
 }

@@ -23,7 +23,7 @@ int Journal(Programm& programm, const Optionen& optionen) {
   JournalModell fenster(programm, b);
   fenster.Laden();
   if (!JournalWaehlen(fenster, wahl)) return 1;
-  std::cout << RasterText(fenster.raster, true);
+  RasterTextSchreiben(std::cout, fenster.raster, true);
   return 0;
 }
 

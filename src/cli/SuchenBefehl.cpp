@@ -83,7 +83,7 @@ int Suchen(Programm& programm, const Optionen& optionen) {
   }
   fenster.Start();
   const bool gefunden = fenster.RasterSichtbar();
-  if (gefunden) std::cout << RasterText(fenster.Treffer(), true);
+  if (gefunden) RasterTextSchreiben(std::cout, fenster.Treffer(), true);
   fenster.Schliessen();
   return gefunden ? 0 : 1;
 }

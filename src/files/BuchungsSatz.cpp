@@ -116,6 +116,7 @@ BuchungsSatz SatzBilden(const BuchungsWerte& werte, std::string_view passwort) {
 
 std::string KlartextBytes(const BuchungsSatz& satz, std::string_view passwort) {
   if (satz.text.empty() || satz.text[0] == '\0') return {};
+  if (passwort.empty()) return std::string(datensatz::OhneEndLeerzeichen(satz.text));
   return std::string(
       datensatz::OhneEndLeerzeichen(TextVerschleiern(Verschleierung::Entschleiern, satz.text, passwort)));
 }

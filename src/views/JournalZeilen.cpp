@@ -67,13 +67,18 @@ std::vector<RasterSpalte> JournalSpalten(const Texte& texte, bool belege) {
 }
 
 RasterZeile JournalZeile(const Buchhaltung& b, Kontodurchlauf& lauf, int position, const JournalDarstellung& d) {
-  std::vector<RasterFeld> felder = {
+  static const std::vector<RasterFeld> ohneBeleg = {
       {JFeldDatum, FormatTagMonat}, {JFeldText, FormatText},     {JFeldMarke, FormatText},  {JFeldSoll, FormatNummer},
       {JFeldHaben, FormatNummer},   {JFeldBetrag, FormatBetrag}, {JFeldNummer, FormatText},
   };
-  if (d.belege) felder.push_back({JFeldBeleg, FormatNummer});
+  static const std::vector<RasterFeld> mitBeleg = [] {
+    std::vector<RasterFeld> felder = ohneBeleg;
+    felder.push_back({JFeldBeleg, FormatNummer});
+    return felder;
+  }();
   const BerichtZeile zeile = JournalBerichtZeile(b, lauf, position, d);
-  return RasterZeileAus(zeile, felder, JournalFormatKontext(d), std::abs(b.buchungsIndex[position].ref));
+  return RasterZeileAus(zeile, d.belege ? mitBeleg : ohneBeleg, JournalFormatKontext(d),
+                        std::abs(b.buchungsIndex[position].ref));
 }
 
 void JournalDurchlaufen(const BuchungsIndex& index, const JournalBereich& bereich,
@@ -101,6 +106,8 @@ bool JournalAufbauen(Raster& raster, const Buchhaltung& b, Kontodurchlauf& lauf,
                      const JournalDarstellung& d, Oberflaeche& ui, const Texte& texte) {
   raster.SpaltenSetzen(JournalSpalten(texte, d.belege));
   raster.Zuruecksetzen();
+  // At most every index entry and a blank row after every fifth.
+  raster.Reservieren(b.buchungsIndex.AnzahlEintraege() * 6 / 5 + 2);
   ui.Sanduhr(true);
   int zeilenSeitLeerzeile = 0;
   bool zeilen = false;

@@ -1,6 +1,8 @@
 #include "views/Raster.h"
 
+#include <ostream>
 #include <stdexcept>
+#include <string_view>
 
 namespace kalvio {
 
@@ -104,18 +106,48 @@ int NummerInZelle(const Raster& raster, int zeile, int spalte) {
   return nr;
 }
 
+namespace {
+
+// Each line: the cells separated by tabs; the header first when asked.
+template <typename Ausgabe>
+void RasterZeilen(const Raster& raster, bool mitKopf, Ausgabe&& ausgeben) {
+  const std::size_t spalten = static_cast<std::size_t>(raster.Spaltenzahl());
+  static const std::string leer;
+  const auto zeile = [&](auto zelle) {
+    for (std::size_t s = 0; s < spalten; ++s) {
+      if (s > 0) ausgeben(std::string_view("\t"));
+      ausgeben(std::string_view(zelle(s)));
+    }
+    ausgeben(std::string_view("\n"));
+  };
+  if (mitKopf) zeile([&](std::size_t s) -> const std::string& { return raster.Spalten()[s].titel; });
+  for (int r = 1; r < raster.Zeilen(); ++r) {
+    const std::vector<std::string>& zellen = raster.Zeile(r).zellen;
+    zeile([&](std::size_t s) -> const std::string& { return s < zellen.size() ? zellen[s] : leer; });
+  }
+}
+
+}  // namespace
+
 std::string RasterText(const Raster& raster, bool mitKopf) {
   std::string text;
-  const auto zeile = [&](auto zelle) {
-    for (int s = 0; s < raster.Spaltenzahl(); ++s) {
-      if (s > 0) text += '\t';
-      text += zelle(s);
-    }
-    text += '\n';
-  };
-  if (mitKopf) zeile([&](int s) { return raster.Spalten()[static_cast<std::size_t>(s)].titel; });
-  for (int r = 1; r < raster.Zeilen(); ++r) zeile([&](int s) { return raster.Zelle(r, s); });
+  RasterZeilen(raster, mitKopf, [&](std::string_view teil) { text += teil; });
   return text;
+}
+
+void RasterTextSchreiben(std::ostream& aus, const Raster& raster, bool mitKopf) {
+  // In blocks: one write per block, not one per cell.
+  constexpr std::size_t Block = 1 << 16;
+  std::string puffer;
+  puffer.reserve(Block + 1024);
+  RasterZeilen(raster, mitKopf, [&](std::string_view teil) {
+    puffer += teil;
+    if (puffer.size() >= Block) {
+      aus.write(puffer.data(), static_cast<std::streamsize>(puffer.size()));
+      puffer.clear();
+    }
+  });
+  aus.write(puffer.data(), static_cast<std::streamsize>(puffer.size()));
 }
 
 RasterZeile RasterZeileAus(const BerichtZeile& zeile, const std::vector<RasterFeld>& felder,

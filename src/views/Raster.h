@@ -4,7 +4,9 @@
 // them: row 0 is the header, the first row of data is row 1.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,8 @@ class Raster {
   // The header alone.
   void Leeren();
   void Anhaengen(RasterZeile zeile);
+  // Room for `zeilen` rows, so that a large build does not copy them as it grows.
+  void Reservieren(int zeilen) { zeilen_.reserve(static_cast<std::size_t>(std::min(zeilen, MaxZeilen))); }
   // Row 1 to Zeilen() - 1; another number does nothing.
   void Entfernen(int zeile);
   void Ersetzen(int zeile, RasterZeile neu);
@@ -102,5 +106,6 @@ RasterZeile RasterZeileAus(const BerichtZeile& zeile, const std::vector<RasterFe
 // The rows as text lines, cells separated by tabs, without the header
 // unless `mitKopf`; the empty rows are kept, as the window shows them.
 std::string RasterText(const Raster& raster, bool mitKopf);
+void RasterTextSchreiben(std::ostream& aus, const Raster& raster, bool mitKopf);
 
 }  // namespace kalvio

@@ -1,8 +1,13 @@
 #include "ledger/IndexSortieren.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "ledger/Buchhaltung.h"
 #include "ledger/Textnummern.h"
@@ -10,16 +15,41 @@
 namespace kalvio {
 namespace {
 
-// abs(Ref) first; on equal numbers the first account's side (+n) first.
-auto NummerSchluessel(const IndexEintrag& e) { return std::make_tuple(std::abs(e.ref), -e.ref); }
+// The orders as one number each, compared at once instead of field by
+// field: abs(Ref) first, on equal numbers the first account's side (+n)
+// first; the account and the day before it where the order asks for them.
+std::uint64_t Vorzeichenlos(std::int16_t wert) { return static_cast<std::uint64_t>(wert + 32768); }
+std::uint64_t NummerSchluessel(const IndexEintrag& e) {
+  return (static_cast<std::uint64_t>(std::abs(static_cast<int>(e.ref))) << 1) | (e.ref < 0 ? 1u : 0u);
+}
+// The number takes 17 bits, the day and the account 16 each.
+std::uint64_t KontoSchluessel(const IndexEintrag& e) {
+  return Vorzeichenlos(e.konto) << 33 | Vorzeichenlos(e.tag) << 17 | NummerSchluessel(e);
+}
+std::uint64_t DatumSchluessel(const IndexEintrag& e) { return Vorzeichenlos(e.tag) << 17 | NummerSchluessel(e); }
 
-bool VorNachKonto(const IndexEintrag& a, const IndexEintrag& b) {
-  return std::tuple(a.konto, a.tag, NummerSchluessel(a)) < std::tuple(b.konto, b.tag, NummerSchluessel(b));
+// A radix sort over the key's low `bytes` bytes, one stable pass a byte from
+// the lowest: linear in the entries, where the index of a large accounting
+// is sorted at every opening. The keys are unique, so the order is the one
+// a comparison sort would give.
+template <std::uint64_t (*schluessel)(const IndexEintrag&), int bytes>
+void Sortieren(std::span<IndexEintrag> eintraege) {
+  std::vector<IndexEintrag> puffer(eintraege.size());
+  std::span<IndexEintrag> von = eintraege;
+  std::span<IndexEintrag> nach = puffer;
+  for (int b = 0; b < bytes; ++b) {
+    const int schieben = 8 * b;
+    std::array<std::size_t, 256> stelle{};
+    for (const IndexEintrag& e : von) ++stelle[(schluessel(e) >> schieben) & 0xFF];
+    // A byte that all entries share changes nothing.
+    if (std::find(stelle.begin(), stelle.end(), von.size()) != stelle.end()) continue;
+    std::size_t summe = 0;
+    for (std::size_t& s : stelle) summe += std::exchange(s, summe);
+    for (const IndexEintrag& e : von) nach[stelle[(schluessel(e) >> schieben) & 0xFF]++] = e;
+    std::swap(von, nach);
+  }
+  if (von.data() != eintraege.data()) std::copy(von.begin(), von.end(), eintraege.begin());
 }
-bool VorNachDatum(const IndexEintrag& a, const IndexEintrag& b) {
-  return std::tuple(a.tag, NummerSchluessel(a)) < std::tuple(b.tag, NummerSchluessel(b));
-}
-bool VorNachNummer(const IndexEintrag& a, const IndexEintrag& b) { return NummerSchluessel(a) < NummerSchluessel(b); }
 
 // A pair of neighbours as the account order wants it; the opening-capital
 // run has an order of its own.
@@ -33,12 +63,12 @@ bool InKontoOrdnung(const IndexEintrag& a, const IndexEintrag& b, int startKapit
 }  // namespace
 
 bool IndexSortieren(BuchungsIndex& index, int modus, Oberflaeche& ui, const Texte& texte) {
-  bool (*vor)(const IndexEintrag&, const IndexEintrag&) = nullptr;
+  void (*sortieren)(std::span<IndexEintrag>) = nullptr;
   TextId text = 0;
   switch (modus) {
-    case NachKonto: vor = VorNachKonto, text = TextSortiereNachKonto; break;
-    case NachDatum: vor = VorNachDatum, text = TextSortiereNachDatum; break;
-    case NachNummer: vor = VorNachNummer, text = TextSortiereNachNummer; break;
+    case NachKonto: sortieren = Sortieren<KontoSchluessel, 7>, text = TextSortiereNachKonto; break;
+    case NachDatum: sortieren = Sortieren<DatumSchluessel, 5>, text = TextSortiereNachDatum; break;
+    case NachNummer: sortieren = Sortieren<NummerSchluessel, 3>, text = TextSortiereNachNummer; break;
     default: return false;
   }
   index.indexUnsortiert = true;
@@ -48,8 +78,7 @@ bool IndexSortieren(BuchungsIndex& index, int modus, Oberflaeche& ui, const Text
   }
   ui.Sanduhr(true);
   ui.HinweisZeigen(texte.LadeText(text));
-  const auto eintraege = index.Eintraege();
-  std::sort(eintraege.begin(), eintraege.end(), vor);
+  sortieren(index.Eintraege());
   ui.HinweisSchliessen();
   ui.Sanduhr(false);
   return true;

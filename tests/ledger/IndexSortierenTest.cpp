@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <random>
 #include <tuple>
 
 #include "ledger/Buchhaltung.h"
@@ -71,21 +73,36 @@ TEST(IndexSortieren, EachModeGivesItsOrderAndMovesEntriesWhole) {
 }
 
 TEST(IndexSortieren, AFullIndexEndsInOrderWithEveryEntryKept) {
-  BuchungsIndex index;
+  // Every mode against a comparison sort of the same entries, from a
+  // shuffled start (days before the period too).
   unsigned zufall = 12345;
   auto naechste = [&zufall](int bis) {
     zufall = zufall * 1103515245u + 12345u;
     return static_cast<int>((zufall >> 8) % static_cast<unsigned>(bis)) + 1;
   };
-  for (int nr = 1; nr <= MaxBuchungen; ++nr) index.PaarAnhaengen(nr, naechste(372), naechste(1000), naechste(1000));
-  auto erwartet = std::vector<IndexEintrag>(index.Eintraege().begin(), index.Eintraege().end());
-  auto schluessel = [](const IndexEintrag& e) { return std::tuple(e.konto, e.tag, std::abs(e.ref), -e.ref); };
-  std::sort(erwartet.begin(), erwartet.end(), [&](auto& a, auto& b) { return schluessel(a) < schluessel(b); });
+  const auto nummer = [](const IndexEintrag& e) { return std::tuple(std::abs(e.ref), -e.ref); };
+  const struct {
+    int modus;
+    std::function<bool(const IndexEintrag&, const IndexEintrag&)> vor;
+  } faelle[] = {
+      {NachKonto,
+       [&](auto& a, auto& b) { return std::tuple(a.konto, a.tag, nummer(a)) < std::tuple(b.konto, b.tag, nummer(b)); }},
+      {NachDatum, [&](auto& a, auto& b) { return std::tuple(a.tag, nummer(a)) < std::tuple(b.tag, nummer(b)); }},
+      {NachNummer, [&](auto& a, auto& b) { return nummer(a) < nummer(b); }},
+  };
+  for (const auto& fall : faelle) {
+    BuchungsIndex index;
+    for (int nr = 1; nr <= MaxBuchungen; ++nr)
+      index.PaarAnhaengen(nr, naechste(400) - 20, naechste(1000), naechste(1000));
+    std::shuffle(index.Eintraege().begin(), index.Eintraege().end(), std::minstd_rand(fall.modus));
+    auto erwartet = std::vector<IndexEintrag>(index.Eintraege().begin(), index.Eintraege().end());
+    std::sort(erwartet.begin(), erwartet.end(), fall.vor);
 
-  test::SkriptOberflaeche ui;
-  ASSERT_TRUE(IndexSortieren(index, NachKonto, ui, Texte()));
-  ASSERT_EQ(index.AnzahlEintraege(), MaxEintraege);
-  EXPECT_TRUE(std::equal(erwartet.begin(), erwartet.end(), index.Eintraege().begin()));
+    test::SkriptOberflaeche ui;
+    ASSERT_TRUE(IndexSortieren(index, fall.modus, ui, Texte()));
+    ASSERT_EQ(index.AnzahlEintraege(), MaxEintraege);
+    EXPECT_TRUE(std::equal(erwartet.begin(), erwartet.end(), index.Eintraege().begin())) << fall.modus;
+  }
 }
 
 class IndexPruefenTest : public ::testing::Test {

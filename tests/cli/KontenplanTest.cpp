@@ -115,7 +115,7 @@ TEST_F(KontenplanTest, AChartReplacesTheChartOfAnAccountingWithoutPostings) {
   dir.Schreiben("plan.txt", ohneSammel);
   const Lauf gewarnt = Starten("chart-import DEMO " + plan);
   EXPECT_EQ(gewarnt.status, 0);
-  EXPECT_NE(gewarnt.ausgabe.find("No collective account has been defined"), std::string::npos) << gewarnt.ausgabe;
+  EXPECT_NE(gewarnt.ausgabe.find("No clearing account has been defined"), std::string::npos) << gewarnt.ausgabe;
 }
 
 struct Ablehnung {

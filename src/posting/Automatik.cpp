@@ -78,9 +78,13 @@ int AutomatikSuchen(const Buchhaltung& b, std::int32_t kontoNr, bool letzte) {
 }
 
 std::optional<Geldbetrag> AutomatikBetrag(Geldbetrag basis, double satz, int darstellung) {
-  const auto x = Geldbetrag::AusDouble(basis.Betrag().AlsDouble() * std::abs(satz));
+  // Rounded once from the exact product: a product first taken to four
+  // decimals would turn 75.084977 into 75.0850 and then into 75.09.
+  const auto faktor = DezimalzahlAus(std::abs(satz));
+  if (!faktor) return std::nullopt;
+  const auto x = AnteilRunden(basis, *faktor, darstellung);
   if (!x) return std::nullopt;
-  const Geldbetrag gerundet = BetragRunden(*x, darstellung);
+  const Geldbetrag gerundet = *x;
   const std::int64_t grenze = darstellung == Ganzzahlig ? 9999999999LL : 100000000LL;
   if (gerundet.Roh() > grenze * Geldbetrag::Faktor) return std::nullopt;
   return basis.Roh() < 0 ? gerundet : -gerundet;

@@ -89,7 +89,7 @@ std::optional<Geldbetrag> AnteilRunden(Geldbetrag betrag, const Dezimalzahl& fak
   __extension__ using Gross = unsigned __int128;
   const Gross grenze = std::numeric_limits<std::int64_t>::max();
   const Gross einheit = std::max<std::int64_t>(Einheit(darstellung), 1);
-  // |betrag| (below 2^63) x ziffern (below 10^18 < 2^60): below 2^123.
+  // |betrag| (at most 2^63) x ziffern (below 2^64): below 2^127.
   const auto roh = betrag.Roh();
   const Gross produkt =
       Gross{roh < 0 ? 0 - static_cast<std::uint64_t>(roh) : static_cast<std::uint64_t>(roh)} * Gross{faktor.ziffern};
@@ -103,8 +103,9 @@ std::optional<Geldbetrag> AnteilRunden(Geldbetrag betrag, const Dezimalzahl& fak
     zaehler *= 10;
   }
   for (int i = 0; i < -faktor.exponent; ++i) {
-    // A unit this large leaves less than half of it: the share rounds to 0.
-    if (nenner > zaehler) return Geldbetrag();
+    // Ten times this unit is more than twice the product: it rounds to 0
+    // (and nenner stays below 2 x zaehler, so nothing overflows).
+    if (nenner > zaehler / 5) return Geldbetrag();
     nenner *= 10;
   }
   const Gross einheiten = (zaehler + nenner / 2) / nenner;

@@ -54,9 +54,10 @@ std::string ExportWahlLesen(const std::vector<std::string>& a, ExportWahl& w) {
 // export REPORT NAME [--out FILE] [--sep SEP] [--quote] [--dos] [report
 // options]: the report chosen as its menu entry and dialog take it (as
 // 'sheet' and 'journal' do; 'journal' also takes --vouchers, the voucher
-// column the account sheet dialog switches on), the export window's choices, and its OK with
-// the save dialog answered by --out. Status 1 when the dialog refuses or
-// the file cannot be written (the messages on stderr).
+// column the account sheet dialog switches on), the export window's
+// choices, and its OK with the save dialog answered by --out. Status 1 when
+// the dialog refuses or the file cannot be written (the messages on
+// stderr).
 int Exportieren(Programm& programm, const Optionen& optionen) {
   const auto& a = optionen.argumente;
   if (a.empty()) return Falsch("'export' takes a report: sheets, sheet, journal or journal-import");

@@ -46,6 +46,12 @@ std::optional<Geldbetrag> BetragLesen(std::string& text, const Zahlformat& forma
 // negative halves go up as well (-2.5 becomes -2 in whole-number mode).
 Geldbetrag BetragRunden(Geldbetrag betrag, int darstellung);
 
+// |betrag| x |faktor| rounded once to the shown decimals (four for an
+// unknown setting), halves up, from the exact product: no digit of the
+// amount or of the factor is lost on the way. nullopt beyond the range of a
+// Geldbetrag.
+std::optional<Geldbetrag> AnteilRunden(Geldbetrag betrag, const Dezimalzahl& faktor, int darstellung);
+
 // Replaces every "," by ".".
 std::string KommaZuPunkt(std::string_view text);
 

@@ -1,6 +1,9 @@
 #include "base/Zahlen.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace kalvio {
@@ -177,6 +180,47 @@ int GanzzahlLesen(std::string_view text) {
   const std::int64_t rest = betrag % 10000;
   if (rest > 5000 || (rest == 5000 && ganz % 2 == 1)) ++ganz;
   return static_cast<int>(v < 0 ? -ganz : ganz);
+}
+
+std::optional<Dezimalzahl> DezimalzahlAus(double wert) {
+  if (!std::isfinite(wert)) return std::nullopt;
+  // The shortest form in scientific notation: "-d.ddde+XX", at most 17 digits.
+  std::array<char, 32> puffer{};
+  const auto [ende, fehler] =
+      std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert, std::chars_format::scientific);
+  if (fehler != std::errc()) return std::nullopt;
+  const std::string_view text(puffer.data(), static_cast<std::size_t>(ende - puffer.data()));
+  Dezimalzahl zahl;
+  zahl.negativ = text.front() == '-';
+  const std::size_t e = text.find('e');
+  int nachkomma = 0;
+  bool bruch = false;
+  for (char c : text.substr(0, e)) {
+    if (c == '.') bruch = true;
+    if (!IstZiffer(c)) continue;
+    zahl.ziffern = zahl.ziffern * 10 + static_cast<std::uint64_t>(c - '0');
+    if (bruch) ++nachkomma;
+  }
+  int hoch = 0;
+  const std::string_view exponent = text.substr(e + 1);
+  std::from_chars(exponent.data() + (exponent.front() == '+' ? 1 : 0), exponent.data() + exponent.size(), hoch);
+  zahl.exponent = hoch - nachkomma;
+  if (zahl.ziffern == 0) zahl.exponent = 0;
+  while (zahl.ziffern != 0 && zahl.ziffern % 10 == 0) {
+    zahl.ziffern /= 10;
+    ++zahl.exponent;
+  }
+  return zahl;
+}
+
+double DezimalzahlAlsDouble(const Dezimalzahl& zahl) {
+  const std::string text =
+      (zahl.negativ ? "-" : "") + std::to_string(zahl.ziffern) + "e" + std::to_string(zahl.exponent);
+  double wert = 0;
+  // Out of range: from_chars leaves the value alone; the nearest is 0 or infinity.
+  if (std::from_chars(text.data(), text.data() + text.size(), wert).ec == std::errc::result_out_of_range)
+    wert = zahl.exponent < 0 ? 0.0 : std::numeric_limits<double>::infinity();
+  return zahl.negativ ? -std::abs(wert) : wert;
 }
 
 }  // namespace kalvio

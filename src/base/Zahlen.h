@@ -45,4 +45,18 @@ std::optional<std::int64_t> RegionalLesen(std::string_view text, const Zahlforma
 // clamped to the 16-bit range that day and month fields hold.
 int GanzzahlLesen(std::string_view text);
 
+// A decimal number held exactly: ziffern x 10^exponent, with its sign.
+struct Dezimalzahl {
+  std::uint64_t ziffern = 0;
+  int exponent = 0;
+  bool negativ = false;
+};
+
+// The shortest decimal that reads back as `wert`. For a double read from a
+// text of at most 15 significant digits this is the number the text wrote,
+// whatever binary fraction the double holds. nullopt for NaN and infinity.
+std::optional<Dezimalzahl> DezimalzahlAus(double wert);
+// The double nearest to `zahl`.
+double DezimalzahlAlsDouble(const Dezimalzahl& zahl);
+
 }  // namespace kalvio

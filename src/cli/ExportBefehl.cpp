@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "cli/Befehle.h"
@@ -52,9 +53,11 @@ std::string ExportWahlLesen(const std::vector<std::string>& a, ExportWahl& w) {
 
 // export REPORT NAME [--out FILE] [--sep SEP] [--quote] [--dos] [report
 // options]: the report chosen as its menu entry and dialog take it (as
-// 'sheet' and 'journal' do), the export window's choices, and its OK with
-// the save dialog answered by --out. Status 1 when the dialog refuses or
-// the file cannot be written (the messages on stderr).
+// 'sheet' and 'journal' do; 'journal' also takes --vouchers, the voucher
+// column the account sheet dialog switches on), the export window's
+// choices, and its OK with the save dialog answered by --out. Status 1 when
+// the dialog refuses or the file cannot be written (the messages on
+// stderr).
 int Exportieren(Programm& programm, const Optionen& optionen) {
   const auto& a = optionen.argumente;
   if (a.empty()) return Falsch("'export' takes a report: sheets, sheet, journal or journal-import");
@@ -64,6 +67,7 @@ int Exportieren(Programm& programm, const Optionen& optionen) {
   const bool journal = bericht == "journal" || bericht == "journal-import";
   KontoblattWahl blatt;
   JournalWahl liste;
+  bool belege = false;
   std::size_t felder = 0;
   if (bericht == "sheets" || bericht == "sheet") {
     if (const std::string fehler = KontoblattWahlLesen(w.rest, "export", {}, blatt); !fehler.empty())
@@ -74,6 +78,9 @@ int Exportieren(Programm& programm, const Optionen& optionen) {
     if (blatt.stand) return Falsch("'export sheet': the balance alone is shown on screen only");
     felder = blatt.felder.size();
   } else if (journal) {
+    // The account sheet dialog's "Belegnummern anzeigen" is what gives the
+    // journal file its voucher column; the import format has none.
+    if (bericht == "journal") belege = std::erase(w.rest, "--vouchers") > 0;
     if (const std::string fehler = JournalWahlLesen(w.rest, "export", {}, liste); !fehler.empty())
       return Falsch(fehler);
     felder = liste.felder.size();
@@ -111,6 +118,7 @@ int Exportieren(Programm& programm, const Optionen& optionen) {
     // Export_Journal of the main menu, then the journal window.
     aus.ausgabeZiel = InTextdatei;
     aus.berichtSchluessel = "JOURNAL";
+    aus.belegeAnzeigen = belege ? 1 : 0;
     JournalModell fenster(programm, b);
     fenster.Laden();
     fenster.AccountFormatBoxKlick(bericht == "journal-import");

@@ -39,7 +39,8 @@ struct Ausgabewerte {
   // The template line (1 to 200) the list of templates opens a definition window for.
   int vorlagenZeile = 0;
 
-  // BelegeAnzeigen: 1 = the account sheet shows the voucher-number column.
+  // BelegeAnzeigen: 1 = the account sheet shows the voucher-number column,
+  // and the journal export writes one.
   int belegeAnzeigen = 0;
 
   // The text export's choices, kept for the program run: the column

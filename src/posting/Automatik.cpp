@@ -78,12 +78,15 @@ int AutomatikSuchen(const Buchhaltung& b, std::int32_t kontoNr, bool letzte) {
 }
 
 std::optional<Geldbetrag> AutomatikBetrag(Geldbetrag basis, double satz, int darstellung) {
-  const auto x = Geldbetrag::AusDouble(basis.Betrag().AlsDouble() * std::abs(satz));
-  if (!x) return std::nullopt;
-  const Geldbetrag gerundet = BetragRunden(*x, darstellung);
+  // Rounded once from the exact product: a product first taken to four
+  // decimals would turn 75.084977 into 75.0850 and then into 75.09.
+  const auto faktor = DezimalzahlAus(std::abs(satz));
+  if (!faktor) return std::nullopt;
+  const auto gerundet = AnteilRunden(basis, *faktor, darstellung);
+  if (!gerundet) return std::nullopt;
   const std::int64_t grenze = darstellung == Ganzzahlig ? 9999999999LL : 100000000LL;
-  if (gerundet.Roh() > grenze * Geldbetrag::Faktor) return std::nullopt;
-  return basis.Roh() < 0 ? gerundet : -gerundet;
+  if (gerundet->Roh() > grenze * Geldbetrag::Faktor) return std::nullopt;
+  return basis.Roh() < 0 ? *gerundet : -*gerundet;
 }
 
 AutomatikErgebnis AutomatikBilden(const Buchhaltung& b, int vorlage, int basisNr, const Texte& texte) {

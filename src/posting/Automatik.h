@@ -22,11 +22,13 @@ class Buchhaltung;
 // change of a posting) the last. 0 when none does, and for the number 0.
 int AutomatikSuchen(const Buchhaltung& b, std::int32_t kontoNr, bool letzte = false);
 
-// The amount of an automatic posting: |base| x |satz| (a fraction) taken to
-// a Geldbetrag, rounded half up by BetragRunden in display setting
-// `darstellung`, with the opposite sign of the base. nullopt when it lies
-// beyond the amounts a posting may have (100000000, whole numbers
-// 9999999999).
+// The amount of an automatic posting: |base| x |satz| (a fraction) rounded
+// once, half up, to the unit of display setting `darstellung`, with the
+// opposite sign of the base. The rate counts as the decimal it was read
+// from (the shortest that gives the double: a template's text of up to 15
+// significant digits, as the program writes them) and the product is
+// exact. nullopt when it lies beyond the amounts a posting may have
+// (100000000, whole numbers 9999999999).
 std::optional<Geldbetrag> AutomatikBetrag(Geldbetrag basis, double satz, int darstellung);
 
 // The automatic posting that template `vorlage` makes for base posting
@@ -54,10 +56,10 @@ struct AutomatikErgebnis {
 // AutomatikAnwenden without writing: checks the base (a live posting that is
 // no automatic posting itself, else 283), reads the rate from the template
 // (a template that is no automatic one, or whose rate is no number, fails
-// with 1035), computes the amount (|base| x |r| as a Geldbetrag, rounded by
-// BetragRunden in the display setting, against the sign of the base; an
-// amount beyond the posting limits fails with 1035) and checks both accounts
-// with DetailkontoPruefen, silently (1551 with the number when one fails).
+// with 1035), computes the amount (AutomatikBetrag: |base| x |r| rounded once
+// in the display setting, against the sign of the base; an amount beyond
+// the posting limits fails with 1035) and checks both accounts with
+// DetailkontoPruefen, silently (1551 with the number when one fails).
 // The next posting number goes into nothing here: the link to the base is
 // set by AutomatikSchreiben.
 AutomatikErgebnis AutomatikBilden(const Buchhaltung& b, int vorlage, int basisNr, const Texte& texte);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/Zahlen.h"
 #include "files/KontenTabelle.h"
 #include "posting/Textnummern.h"
 
@@ -93,7 +94,13 @@ std::optional<double> VorlagenSatz(const BuchungsVorlage& vorlage) {
   if (ec != std::errc() || !std::isfinite(wert) ||
       zahl.find_first_not_of(' ', static_cast<std::size_t>(p - zahl.data())) != std::string::npos)
     return std::nullopt;
-  return wert / 100;
+  // The percent moved by two decimal places, not divided in binary: the
+  // fraction is then the double nearest to what the text says, and reads
+  // back as that decimal (AutomatikBetrag).
+  auto bruch = DezimalzahlAus(wert);
+  if (!bruch) return std::nullopt;
+  bruch->exponent -= 2;
+  return DezimalzahlAlsDouble(*bruch);
 }
 
 std::int32_t VorlagenKonto(const std::string& text) {

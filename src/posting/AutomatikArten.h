@@ -48,7 +48,8 @@ double ProzentAusSatz(int art, double satz);
 int SatzVorzeichen(int art);
 
 // The rate of a template as a fraction: the number before "%" (a comma
-// read as a point) / 100. nullopt when there is no number before "%".
+// read as a point) / 100, as the double nearest to that decimal. nullopt
+// when there is no number before "%".
 std::optional<double> VorlagenSatz(const BuchungsVorlage& vorlage);
 
 // The account number of a template's account text: the digits up to the

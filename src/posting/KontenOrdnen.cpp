@@ -15,12 +15,12 @@ std::string BetragstextNegiert(std::string_view text, int darstellung, const Zah
 
 bool KontenOrdnen(const KontenTabelle& konten, BuchungsTexte& texte, BuchungsAttribute& attribute, int darstellung,
                   const Zahlformat& format) {
+  // The rules work on the lines the numbers name, whatever they are: a
+  // number that names no line counts as line 0, which stands before every
+  // class. So a revenue account typed against an unknown number goes second,
+  // and the check then stops at the first field, on the unknown number.
   const int a = konten.KontoSuchen(KontoNrAusText(texte.konto));
   const int b = konten.KontoSuchen(KontoNrAusText(texte.gegenkonto));
-  const auto buchbar = [&](int k) {
-    return k != 0 && konten[k].kontoStufe == StufeDetailkonto && !konten[k].kontoBezeichnung.empty();
-  };
-  if (!buchbar(a) || !buchbar(b)) return false;
   BuchungsSatz satz;
   satz.konto1 = static_cast<std::int16_t>(a);
   satz.konto2 = static_cast<std::int16_t>(b);

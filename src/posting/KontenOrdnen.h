@@ -12,13 +12,14 @@
 
 namespace kalvio {
 
-// KontenOrdnen: when both account texts name posting accounts of the chart
-// and the exchange rules (KontenTauschen) turn them round, swaps the K1 and K2
-// texts and negates the amount text, the foreign amount text and the
-// foreign amount attribute, so that every account sees the same debit and
-// credit. A number that names no posting account leaves everything as
-// typed, so that the check reports the field the user typed it in. True
-// when exchanged.
+// KontenOrdnen: when the exchange rules (KontenTauschen) turn the lines of
+// the two account texts round, swaps the K1 and K2 texts and negates the
+// amount text, the foreign amount text and the foreign amount attribute, so
+// that every account sees the same debit and credit. The lines are those
+// KontoSuchen finds, 0 for a number that names none, and the rules look at
+// nothing but their place in the chart: a group line or an unknown number
+// is moved like any line there, and the check that follows reports it in
+// the field it now stands in. True when exchanged.
 bool KontenOrdnen(const KontenTabelle& konten, BuchungsTexte& texte, BuchungsAttribute& attribute, int darstellung,
                   const Zahlformat& format);
 

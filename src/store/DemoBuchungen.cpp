@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +13,8 @@
 #include "base/Datum.h"
 #include "base/Monate.h"
 #include "base/Texte.h"
+#include "posting/Automatik.h"
+#include "posting/AutomatikArten.h"
 #include "store/DemoKontenplan.h"
 #include "store/Textnummern.h"
 
@@ -183,20 +184,15 @@ class Generator {
     return Buchen(kalenderTag, konto1, konto2, betrag, std::move(text), NeuerBeleg());
   }
 
-  // The rate of a template as the posting window applies it: the number
-  // before "%" as a fraction.
+  // The rate of a template as the posting window applies it (|r| as a
+  // fraction), and the automatic posting's amount from it, in the tax
+  // account's view.
   double Satz(int vorlage) const {
-    const std::string& betrag = inhalt_.buchungsVorlagen.at(static_cast<std::size_t>(vorlage)).vorlageBetrag;
-    double prozent = 0;
-    std::from_chars(betrag.data(), betrag.data() + betrag.size() - 1, prozent);
-    return std::abs(prozent) / 100;
+    return std::abs(VorlagenSatz(inhalt_.buchungsVorlagen.at(static_cast<std::size_t>(vorlage))).value_or(0));
   }
-  // The automatic posting's amount: the base's magnitude times the rate,
-  // rounded half up to cents, with the opposite sign.
   Cent Steuer(Cent betrag, int vorlage) const {
-    const double x = static_cast<double>(std::llabs(betrag)) / 100 * Satz(vorlage);
-    const auto cent = static_cast<Cent>(std::floor(100 * (x + 0.005)));
-    return betrag > 0 ? -cent : cent;
+    const auto steuer = AutomatikBetrag(Geldbetrag::AusRoh(betrag * 100), Satz(vorlage), ZweiDezimalen);
+    return steuer ? steuer->Roh() / 100 : 0;
   }
   Vorgang& MitSteuer(int kalenderTag, std::int32_t konto1, std::int32_t konto2, Cent betrag, std::string text,
                      int vorlage) {

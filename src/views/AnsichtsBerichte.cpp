@@ -71,8 +71,11 @@ BerichtEintrag Journal() {
       JournalImportformatExportieren(aus, b, lauf, BereichAus(programm.ansicht), programm.ZahlFormat());
       return;
     }
-    const JournalDarstellung d =
+    JournalDarstellung d =
         JournalDarstellungFuer(b, programm.Sprache(), programm.ZahlFormat(), programm.DatumsFormat());
+    // The file carries the voucher column when the account sheets show it,
+    // not whenever the posting window has the field as the grid does.
+    d.belege = programm.ausgabe.belegeAnzeigen == 1;
     JournalExportieren(aus, b, lauf, BereichAus(programm.ansicht), d, programm.Sprache());
   };
   e.dateiname = [](const Ausgabewerte&, const Ansichtswerte&, const Buchhaltung&, const Texte& texte) {

@@ -16,6 +16,8 @@ class Buchhaltung;
 class Kontodurchlauf;
 
 // The journal over `bereich`; the index must be in the order of the range.
+// The voucher column is written when `d.belege` (BelegeAnzeigen, for the
+// export).
 void JournalExportieren(ExportSchreiber& aus, const Buchhaltung& b, Kontodurchlauf& lauf, const JournalBereich& bereich,
                         const JournalDarstellung& d, const Texte& texte);
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 namespace kalvio {
 namespace {
 
@@ -117,6 +120,40 @@ TEST(BetragRunden, RoundsHalvesUpInEveryMode) {
         << fall.betrag << " in mode " << fall.darstellung;
   }
   EXPECT_EQ(BetragRunden(Geldbetrag::Max(), ZweiDezimalen), Geldbetrag::Max());
+}
+
+// The ends of the range: the product of the largest amount and a factor of
+// twenty digits, factors far beyond or below any unit; halves up in
+// magnitude, also at four decimals.
+TEST(AnteilRunden, ExactAtTheEndsOfTheRange) {
+  constexpr auto kMax = Geldbetrag::Max().Roh();
+  constexpr auto kVielZiffern = std::numeric_limits<std::uint64_t>::max();
+  struct Fall {
+    std::int64_t roh;
+    Dezimalzahl faktor;
+    int darstellung;
+    std::optional<std::int64_t> ergebnis;
+  };
+  const Fall faelle[] = {
+      {10050, {1, -2}, ZweiDezimalen, 100},     // 1.005 x 0.1: 0.1005, below the half of a cent
+      {-25000, {1, 0}, Ganzzahlig, 30000},      // |-2.5|: the half goes up
+      {1, {5, -1}, 9, 1},                       // half a ten-thousandth
+      {kMax, {1, 0}, 9, kMax},                  // unchanged without a unit
+      {kMax, {1, 0}, ZweiDezimalen, kMax - 7},  // ...77.5807 to ...77.58
+      {kMax, {2, 0}, ZweiDezimalen, std::nullopt},
+      {1, {1, 300}, ZweiDezimalen, std::nullopt},
+      {kMax, {1, -300}, ZweiDezimalen, 0},
+      {kMax, {kVielZiffern, -19}, ZweiDezimalen, std::nullopt},  // 1.8 x the largest amount
+      // (2^63 - 1) x (2^64 - 1): a product of 127 bits, 170141183460469.2...
+      {kMax, {kVielZiffern, -20}, Ganzzahlig, 170141183460469'0000},
+      {kMax, {kVielZiffern, -40}, ZweiDezimalen, 0},
+      {0, {kVielZiffern, 300}, ZweiDezimalen, 0},
+  };
+  for (const Fall& f : faelle) {
+    const auto ergebnis = AnteilRunden(Geldbetrag::AusRoh(f.roh), f.faktor, f.darstellung);
+    EXPECT_EQ(ergebnis ? std::optional(ergebnis->Roh()) : std::nullopt, f.ergebnis)
+        << f.roh << " x " << f.faktor.ziffern << "e" << f.faktor.exponent << " in mode " << f.darstellung;
+  }
 }
 
 TEST(KommaZuPunkt, StoredAmountTextsShowInTheCurrentMode) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace kalvio {
 namespace {
 
@@ -95,6 +97,41 @@ TEST(RegionalLesen, AcceptsOnlyNumbersInTheRegionalFormat) {
   for (const auto& fall : faelle) {
     EXPECT_EQ(RegionalLesen(fall.text, fall.format, fall.locker), fall.wert) << fall.text;
   }
+}
+
+// The decimal a double stands for, and back: the text a rate was read from
+// (0.075, not the binary 0.07499999...), trailing zeros taken into the
+// exponent.
+TEST(Dezimalzahl, TheShortestDecimalOfADoubleAndTheNearestDoubleOfADecimal) {
+  struct Fall {
+    double wert;
+    std::uint64_t ziffern;
+    int exponent;
+    bool negativ;
+  };
+  const Fall faelle[] = {
+      {0.075, 75, -3, false},
+      {0.0697674418604651, 697674418604651, -16, false},
+      {-2.5, 25, -1, true},
+      {100, 1, 2, false},
+      {1e-5, 1, -5, false},
+      {0, 0, 0, false},
+      {1.7976931348623157e308, 17976931348623157, 292, false},
+  };
+  for (const Fall& f : faelle) {
+    const auto zahl = DezimalzahlAus(f.wert);
+    ASSERT_TRUE(zahl) << f.wert;
+    EXPECT_EQ(zahl->ziffern, f.ziffern) << f.wert;
+    EXPECT_EQ(zahl->exponent, f.exponent) << f.wert;
+    EXPECT_EQ(zahl->negativ, f.negativ) << f.wert;
+    EXPECT_EQ(DezimalzahlAlsDouble(*zahl), f.wert);
+  }
+  EXPECT_FALSE(DezimalzahlAus(std::numeric_limits<double>::quiet_NaN()));
+  EXPECT_FALSE(DezimalzahlAus(std::numeric_limits<double>::infinity()));
+  // 7.5 % as a fraction: the two places moved in decimal, not divided in binary.
+  EXPECT_EQ(DezimalzahlAlsDouble({75, -3, false}), 0.075);
+  EXPECT_EQ(DezimalzahlAlsDouble({1, -400, true}), -0.0);
+  EXPECT_EQ(DezimalzahlAlsDouble({1, 400, false}), std::numeric_limits<double>::infinity());
 }
 
 TEST(GanzzahlLesen, RoundsHalvesToEvenAndClamps) {

@@ -99,6 +99,10 @@ TEST(BuchenTest, EineAbgelehnteBuchungNenntDieMeldungUndSchreibtNichts) {
       {"2.1 100 1000 2800 Einlage", "de", "Buchungen betreffend Startkapital nur am 1. Tag der Buchungsperiode"},
       {"5.1 0 1000 3000 Verkauf", "de", "Unzulässiger Betrag!"},
       {"5.1 100 1000 4711 Verkauf", "en", "The account does not exist"},
+      // An unknown contra account goes first against an expense (the
+      // exchange rule before the account checks): the question is about K1.
+      {"5.1 100 6000 4711 Miete", "de", "Frage: Wollen Sie das Konto (K1) jetzt eröffnen?"},
+      {"5.1 100 1000 4711 Verkauf", "de", "Frage: Wollen Sie das Gegenkonto (K2) jetzt eröffnen?"},
       {"5.1 100 1000 1000 Verkauf", "de", "Die Konten dürfen nicht gleich sein!"},
       {"32.1 100 1000 3000 Verkauf", "de", "Unzulässiger Tag im Datum"},
   };

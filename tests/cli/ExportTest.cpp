@@ -36,8 +36,12 @@ TEST_F(ExportCliTest, DateienWieDasFenster) {
       {"sheet FIRMA 1000 --from 10.01 --to 01.03 --vouchers --sep ' | ' --quote --dos",
        "konto1000_bereich_eigen_dos.txt"},
       {"sheet FIRMA 1000 --foreign --sep space", "konto1000_fremd_leer.txt"},
-      {"journal FIRMA --order date --from 01.02 --to 31.12 --sep semicolon --quote", "journal_datum_semikolon_anf.txt"},
-      {"journal FIRMA --order account --from 1000 --to 1100 --sep comma --quote --dos", "journal_konto_komma_dos.txt"},
+      {"journal FIRMA", "journal_nr_tab.txt"},
+      {"journal FIRMA --vouchers", "journal_nr_tab_belege.txt"},
+      {"journal FIRMA --order date --from 01.02 --to 31.12 --sep semicolon --quote --vouchers",
+       "journal_datum_semikolon_anf.txt"},
+      {"journal FIRMA --order account --from 1000 --to 1100 --sep comma --quote --dos --vouchers",
+       "journal_konto_komma_dos.txt"},
       {"journal-import FIRMA --sep semicolon --quote", "journal_import_nr.txt"},
   };
   for (const Fall& f : faelle) {
@@ -66,6 +70,7 @@ TEST_F(ExportCliTest, SchreibfehlerUndFalscherAufruf) {
   EXPECT_EQ(Export("balance FIRMA").status, 2);
   EXPECT_EQ(Export("sheets FIRMA --month 3").status, 2);
   EXPECT_EQ(Export("sheet FIRMA").status, 2);
+  EXPECT_EQ(Export("journal-import FIRMA --vouchers").status, 2);  // the import format has no voucher column
   // The dialog refuses an account without postings: no file.
   const test::Lauf leer = Export("sheet FIRMA 6000 --from 01.06 --to 30.06");
   EXPECT_EQ(leer.status, 1);

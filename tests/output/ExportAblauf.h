@@ -94,10 +94,12 @@ class ExportAblauf {
     return Ergebnis();
   }
 
-  // Export_Journal, then the journal window's order, range and import box.
+  // Export_Journal, then the journal window's order, range and import box;
+  // `belege` as the account sheet dialog's voucher check left it.
   std::optional<std::string> Journal(JournalOrdnung ordnung, const std::string& von = {}, const std::string& bis = {},
-                                     bool importformat = false) {
+                                     bool importformat = false, bool belege = false) {
     SpeichernErwarten();
+    programm.ausgabe.belegeAnzeigen = belege ? 1 : 0;
     programm.ausgabe.ausgabeZiel = InTextdatei;
     programm.ausgabe.berichtSchluessel = "JOURNAL";
     JournalModell fenster(programm, b);

@@ -57,21 +57,25 @@ struct JournalFall {
   JournalOrdnung ordnung;
   const char* von;
   const char* bis;
+  bool belege;  // BelegeAnzeigen
 };
 
 class JournalGoldenTest : public ::testing::TestWithParam<JournalFall> {};
 
+// The accounting uses voucher numbers (the grid shows them); the file has
+// the voucher column only when the account sheets show it: 8 columns or 9.
 const JournalFall kJournalFaelle[] = {
-    {"journal_nr_tab.txt", {"\t", false, false}, JournalOrdnung::NachNr, "", ""},
-    {"journal_datum_semikolon_anf.txt", {";", true, false}, JournalOrdnung::NachDatNr, "01.02", "31.12"},
-    {"journal_konto_komma_dos.txt", {",", true, true}, JournalOrdnung::NachKtoDatNr, "1000", "1100"},
+    {"journal_nr_tab.txt", {"\t", false, false}, JournalOrdnung::NachNr, "", "", false},
+    {"journal_nr_tab_belege.txt", {"\t", false, false}, JournalOrdnung::NachNr, "", "", true},
+    {"journal_datum_semikolon_anf.txt", {";", true, false}, JournalOrdnung::NachDatNr, "01.02", "31.12", true},
+    {"journal_konto_komma_dos.txt", {",", true, true}, JournalOrdnung::NachKtoDatNr, "1000", "1100", true},
 };
 
 TEST_P(JournalGoldenTest, DateiWieGolden) {
   const JournalFall& f = GetParam();
   ExportAblauf ablauf;
   ablauf.wahl = f.wahl;
-  const auto inhalt = ablauf.Journal(f.ordnung, f.von, f.bis);
+  const auto inhalt = ablauf.Journal(f.ordnung, f.von, f.bis, false, f.belege);
   ASSERT_TRUE(inhalt);
   test::GoldenVergleichen(f.golden, test::OhneVerzeichnis(*inhalt, ablauf.dateien.dir.Pfad()));
 }

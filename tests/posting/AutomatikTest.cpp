@@ -130,6 +130,17 @@ TEST(AutomatikTest, EveryKindTakesItsAccountsSignAndRounding) {
       {"whole numbers, negative base", VorlageBenutzerNetto, "-5%", -10'0000, Bank, Umsatz, 1, 1'0000, Kreditor,
        Umsatz},
       {"three decimals", VorlageBenutzerBrutto, "-2.5%", 10'0200, Bank, Umsatz, 2, -2510, Kreditor, Umsatz},
+      // Rounded once from the exact product: just below a half stays below,
+      // though four decimals of it would make the half (8.1 % gross: 75.084977).
+      {"8.1 % of 1002.06", VorlageMwSt, "-7.49306197964847%", 1002'0600, Bank, Umsatz, 0, -75'0800, Kreditor, Umsatz},
+      {"8.1 % of 3.67", VorlageMwSt, "-7.49306197964847%", 3'6700, Bank, Umsatz, 0, -2700, Kreditor, Umsatz},
+      {"8.1 % of 100.019, three decimals", VorlageMwSt, "-7.49306197964847%", 100'0190, Bank, Umsatz, 2, -7'4940,
+       Kreditor, Umsatz},
+      {"4.99999 % of 50, whole numbers", VorlageBenutzerNetto, "-4.99999%", 50'0000, Bank, Umsatz, 1, -2'0000, Kreditor,
+       Umsatz},
+      {"1.5 % of 2.33: 0.03495", VorlageSaldosteuer, "-1.5%", 2'3300, Bank, Umsatz, 0, -300, Kreditor, Umsatz},
+      // An exact half of a rate a double cannot hold (0.075 is 0.07499...) rounds up.
+      {"7.5 % of 1.00: 0.075", VorlageSaldosteuer, "-7.5%", 1'0000, Bank, Umsatz, 0, -800, Kreditor, Umsatz},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -149,6 +160,29 @@ TEST(AutomatikTest, EveryKindTakesItsAccountsSignAndRounding) {
     EXPECT_DOUBLE_EQ(a.steuerSatz, bu.Gelesen(1).steuerSatz);
     EXPECT_EQ(bu.ui.Probleme(), "");
   }
+}
+
+// A rate too small for its base gives a posting of 0.00, which is not
+// written: the base stays without a link, and once a change gives it a tax
+// to post, the tax posting is added then.
+TEST(AutomatikTest, AnAmountThatRoundsToZeroIsNotWrittenAndAChangeAddsItLater) {
+  Buecher bu({Roh(500, Bank, Umsatz)});  // 0.05: 7.5 % gross of it is 0.0035
+  const int v = bu.Vorlage(VorlageMwSt, "-6.97674418604651%", "4000", {8000});
+  const std::string vorher = bu.roh->Inhalt();
+  EXPECT_EQ(AutomatikSchreiben(bu.b, v, 1, false, bu.ui, bu.texte), 0);
+  EXPECT_EQ(bu.roh->Inhalt(), vorher);
+  EXPECT_EQ(bu.b.anzahlBuchungen, 1);
+  EXPECT_EQ(bu.ui.Probleme(), "") << "no message: nothing went wrong";
+
+  BuchungsSatz s = bu.Gelesen(1);
+  s.betrag = Geldbetrag::AusRoh(107'5000);
+  ASSERT_TRUE(BuchungAendern(bu.b, 1, s, bu.ui, bu.texte));
+  const AutomatikAenderung a = AutomatikNachAenderung(bu.b, 1, true, bu.ui, bu.texte);
+  EXPECT_EQ(a.folge, AutomatikFolge::Hinzugefuegt);
+  EXPECT_EQ(a.nr, 2);
+  EXPECT_EQ(bu.Gelesen(2).betrag.Roh(), -7'5000);
+  EXPECT_EQ(VerknuepfteSteuerbuchung(bu.b, 1), 2);
+  EXPECT_EQ(bu.ui.Probleme(), "");
 }
 
 TEST(AutomatikTest, SearchTakesTheFirstOrAfterAChangeTheLastTemplate) {

@@ -163,6 +163,19 @@ TEST_F(BuchenModellTest, FehlerLaesstFelderStehenUndFragtNachUnbekanntemKonto) {
   m.Verbuchen();
   EXPECT_EQ(m.Fokus(), BuchenFeld::Betrag);
   EXPECT_EQ(b.anzahlBuchungen, 0);
+  // Against an expense the unknown number goes first, the exchange rule
+  // coming before the account checks: the fields show it in K1, the
+  // question is about K1.
+  m.Eingeben(BuchenFeld::Betrag, "100");
+  m.Eingeben(BuchenFeld::Kto, "6000");
+  m.Eingeben(BuchenFeld::Gkto, "4321");
+  ui.ErwarteMeldung("Das Konto existiert nicht!").ErwarteMeldung("Konto (K1) jetzt", Antwort::Abbrechen);
+  m.Verbuchen();
+  EXPECT_EQ(m.Fokus(), BuchenFeld::Kto);
+  EXPECT_EQ(m.Felder().konto, "4321");
+  EXPECT_EQ(m.Felder().gegenkonto, "6000");
+  EXPECT_EQ(m.Felder().betrag, "-100,00");
+  EXPECT_EQ(b.anzahlBuchungen, 0);
 }
 
 TEST_F(BuchenModellTest, AendernVerschiebtDenSaldoUndKopierenIstEineNeueBuchung) {

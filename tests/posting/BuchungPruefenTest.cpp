@@ -55,9 +55,18 @@ const Fall kFaelle[] = {
     {"kontoZuGross", Eingabe("5.7", "1000000", "", "2000"), FeldKonto, TextKontonummerAusserhalb},
     {"kontoBuchstaben", Eingabe("5.7", "100", "60a", "2000"), FeldKonto, TextKontonummerAusserhalb},
     {"kontoUnbekannt", Eingabe("5.7", "100", "1234", "2000"), FeldKonto, TextKontoExistiertNicht, true},
-    {"kontoGruppe", Eingabe("5.7", "100", "9000", "2000"), FeldKonto, TextKeinDetailkonto},
-    {"gegenkontoUnbekannt", Eingabe("5.7", "100", "6000", "1234"), FeldGegenkonto, TextKontoExistiertNicht, true},
-    {"gegenkontoLeer", Eingabe("5.7", "100", "6000", ""), FeldGegenkonto, TextKontonummerAusserhalb},
+    // The exchange rule runs before the account checks and takes an unknown
+    // number as line 0, ahead of every class: against an expense, revenue or
+    // liability it goes first and the first field is blamed. The group line
+    // after the revenues goes second against the bank.
+    {"kontoGruppe", Eingabe("5.7", "100", "9000", "2000"), FeldGegenkonto, TextKeinDetailkonto},
+    {"gegenkontoUnbekannt", Eingabe("5.7", "100", "6000", "1234"), FeldKonto, TextKontoExistiertNicht, true},
+    {"gegenkontoUnbekanntNachPassivkonto", Eingabe("5.7", "100", "4000", "1234"), FeldKonto, TextKontoExistiertNicht,
+     true},
+    {"gegenkontoUnbekanntNachAktivkonto", Eingabe("5.7", "100", "2000", "1234"), FeldGegenkonto,
+     TextKontoExistiertNicht, true},
+    {"gegenkontoLeer", Eingabe("5.7", "100", "6000", ""), FeldKonto, TextKontonummerAusserhalb},
+    {"gegenkontoLeerNachAktivkonto", Eingabe("5.7", "100", "2000", ""), FeldGegenkonto, TextKontonummerAusserhalb},
     {"gleicheKonten", Eingabe("5.7", "100", "2000", "02000"), FeldKonto, TextKontenGleich},
     {"ersterTag", Eingabe("1.7", "100", "6000", "2000"), FeldDatum, TextNurStartkapitalAmErstenTag},
     {"ersterTagEnglisch", Eingabe("1.7", "100", "6000", "2000"), FeldKeins, 0, false, SprachNrEnglisch},
@@ -154,7 +163,8 @@ TEST(KontenOrdnen, TauschtKontenUndNegiertBetragUndFremdbetrag) {
       {"4000", "1000", "250", ZweiDezimalen, true, "-250,00"},              // rule B: liability before asset
       {"2000", "6000", "100", ZweiDezimalen, false, "100"},                 // already in order
       {"6000", "7000", "100", ZweiDezimalen, false, "100"},                 // two expenses
-      {"6000", "1234", "100", ZweiDezimalen, false, "100"},                 // unknown account: as typed
+      {"6000", "1234", "100", ZweiDezimalen, true, "-100,00"},              // unknown account: line 0, goes first
+      {"2000", "1234", "100", ZweiDezimalen, false, "100"},                 // ... but not before an asset
       {"6000", "2000", "1,005", DreiDezimalen, true, "-1,005"},             // three decimals kept
       {"6000", "2000", "1,0051", ZweiDezimalen, true, "-1,0051"},           // no digit lost
       {"6000", "2000", "1.234.567,8", ZweiDezimalen, true, "-1234567,80"},  // no separators in the field

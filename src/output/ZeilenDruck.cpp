@@ -56,8 +56,8 @@ bool ZeilenDruck::Zeile(const BerichtZeile& zeile) {
 }
 
 void ZeilenDruck::Regel(const BerichtZeile& zeile) {
-  // The rule and the total after it stay together.
-  if (SeiteVoll(d_, 2, plan_.freiZeilen)) NeueSeite();
+  // The rule and the total after it stay together: the page must hold the total as well.
+  if (SeiteVoll(d_, 2, plan_.freiZeilen + 1)) NeueSeite();
   seitenAnfang_ = false;
   if (!plan_.regel) {
     TrennRegel(d_, plan_.trennSpalten, linkerRand_);

@@ -100,7 +100,6 @@ void ZeilenDruck::Zellen(const BerichtZeile& zeile) {
     spalten.push_back(&s);
   }
   const bool fett = d_.Zustand().fett;
-  if (titel) d_.Fett(true);
   for (std::size_t i = 0; i < spalten.size(); ++i)
     Spalte(*spalten[i], i + 1 < spalten.size() ? spalten[i + 1] : nullptr, zeile);
   d_.ZeilenEnde();
@@ -110,7 +109,10 @@ void ZeilenDruck::Zellen(const BerichtZeile& zeile) {
 void ZeilenDruck::Spalte(const DruckSpalte& spalte, const DruckSpalte* naechste, const BerichtZeile& zeile) {
   const bool titel = zeile.art == ZeilenArt::Titel;
   if (spalte.spalte > 0) d_.Spalte(spalte.spalte);
-  if (!titel) {
+  if (titel) {
+    // Bold after the column is found: a heading starts where the column's lines start.
+    d_.Fett(true);
+  } else {
     if (spalte.trenner) d_.Drucken(std::string(TrennZeichen) + " ");
     d_.Drucken(spalte.vor);
   }

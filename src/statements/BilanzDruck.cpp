@@ -26,19 +26,22 @@ class BilanzKopf {
     ++seitenNr_;
     d_.ZeilenEnde();
     linkerRand_ = d_.x;
-    d_.Fett(true);
+    // The columns in the font of the lines, so that the header stands over them.
     d_.Spalte(12);
-    d_.Fett(false);
     d_.Drucken(b_.kopfzeile);
     d_.ZeilenEnde();
     d_.ZeilenEnde();
+    d_.Spalte(12);
     d_.Fett(true);
     d_.Unterstrichen(true);
-    d_.Spalte(12);
     d_.Drucken(PfadUndJahr(b_) + titel_);
     d_.Fett(false);
     d_.Unterstrichen(false);
-    d_.Spalte(95);
+    // A title too long for the page number's column keeps it on its line.
+    if (d_.x < d_.SpaltenX(95))
+      d_.Spalte(95);
+    else
+      d_.Drucken("   ");
     d_.Drucken(auftrag_.texte(TextDruckSeite) + std::to_string(seitenNr_));
     d_.ZeilenEnde();
     d_.ZeilenEnde();

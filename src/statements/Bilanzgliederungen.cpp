@@ -79,9 +79,9 @@ class Aufbau {
 
 // The income statement of the two-column layouts: the loss in the
 // expenses, the profit in the revenues, the combined total, the check.
-void Erfolgsrechnung(Aufbau& a, TextId aufwand, TextId aufwandDruck, TextId ertrag, TextId ertragDruck,
-                     const std::string& label, unsigned kombiniert) {
-  a.Titel(aufwand, aufwandDruck, aufwand, false);
+void Erfolgsrechnung(Aufbau& a, TextId aufwand, TextId aufwandDruck, TextId aufwandDatei, TextId ertrag,
+                     TextId ertragDruck, TextId ertragDatei, const std::string& label, unsigned kombiniert) {
+  a.Titel(aufwand, aufwandDruck, aufwandDatei, false);
   a.Leer(1, 1, 0);
   a.Abschnitt(Kontenklasse::Aufwand, Fach::Aufwand, 1);
   a.Leer(0, 0, 1, Bedingung::Verlust);
@@ -89,7 +89,7 @@ void Erfolgsrechnung(Aufbau& a, TextId aufwand, TextId aufwandDruck, TextId ertr
   a.Zeile(SchrittArt::Verlust, Fach::Aufwand, -1, Bedingung::Verlust);
   a.Summe({Fach::Aufwand}, label);
   a.Leer(1, 2, 1);
-  a.Titel(ertrag, ertragDruck, ertrag, false);
+  a.Titel(ertrag, ertragDruck, ertragDatei, false);
   a.Leer(1, 1, 0);
   a.Abschnitt(Kontenklasse::Ertrag, Fach::Ertrag, 1);
   a.Leer(0, 0, 1, Bedingung::Gewinn);
@@ -127,7 +127,8 @@ Gliederung ZweispaltigeBilanz(BilanzZiel ziel) {
   a.Leer(2, 2, 1);
 
   a.Teil();
-  Erfolgsrechnung(a, TextAufwandTitel, TextAufwandDruck, TextErtragTitel, TextErtragDruck, total, TeilAlles);
+  Erfolgsrechnung(a, TextAufwandTitel, TextAufwandDruck, TextAufwandDruck, TextErtragTitel, TextErtragDruck,
+                  TextErtragDruck, total, TeilAlles);
   return std::move(a.g_);
 }
 
@@ -212,7 +213,8 @@ Gliederung Summenbilanz(BilanzZiel ziel) {
   a.Zeile(SchrittArt::Reinvermoegen, Fach::Passiven, -1);
   a.Leer(2, 2, 0);
   // The combined total of expenses and revenues: their balances only, as the balance sheet's.
-  Erfolgsrechnung(a, TextAufwandTitel, tabelle + 2, TextErtragTitel, tabelle + 3, total, TeilSaldo);
+  Erfolgsrechnung(a, TextAufwandTitel, tabelle + 2, TextAufwandTitel, TextErtragTitel, tabelle + 3, TextErtragTitel,
+                  total, TeilSaldo);
   return std::move(a.g_);
 }
 

@@ -162,7 +162,7 @@ TEST_F(BilanzCliTest, FalscheWahlWirdAbgelehnt) {
     std::string meldung;
   };
   const Ablehnung faelle[] = {
-      {"statement bilanz FIRMA --date 31.13", 1, "Tag"},
+      {"statement bilanz FIRMA --date 31.13", 1, "Monat"},
       {"statement bilanz FIRMA --date 31.12.23", 2, "at most 5 characters"},
       {"statement bilanz FIRMA --level 5", 2, "level from 1 to 4"},
       {"statement bilanz FIRMA --level 2 --debkred", 2, "level 4 only"},

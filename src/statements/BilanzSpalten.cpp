@@ -61,7 +61,28 @@ RasterSpalte Spalte(std::string titel, int breite, Ausrichtung ausrichtung = Aus
   return {std::move(titel), breite, ausrichtung};
 }
 
-DruckRegel Unterstrich() { return {12, std::string(77, '_'), std::string(71, '='), 0, 0}; }
+// The printed balance sheets: number and name, then `betrag` at column 70;
+// blank rows from the walk, the page turned where a row says.
+DruckPlan Bilanzplan(std::size_t betrag, DruckRegel regel) {
+  DruckPlan plan;
+  plan.spalten = {
+      {.feld = BFeldNummer, .spalte = 12, .trenner = false, .format = FormatKontoNr},
+      // The name stands whole: a long one moves the amounts to the next line.
+      {.feld = BFeldName, .spalte = 22, .trenner = false},
+      {.feld = betrag,
+       .spalte = 70,
+       .trenner = false,
+       .breite = 1300,
+       .ausrichtung = Ausrichtung::Rechts,
+       .format = FormatBetrag},
+  };
+  plan.gruppe = 0;
+  plan.leer = LeerDruck::Leerzeile;
+  plan.regel = std::move(regel);
+  plan.seitenGrenzeFeld = BFeldSeitenGrenze;
+  plan.freiZeilen = 2;
+  return plan;
+}
 
 }  // namespace
 
@@ -147,19 +168,9 @@ BerichtZeile SummenKopfzeile(const Texte& texte) {
 
 DruckPlan ZweispaltigerDruckPlan(bool fremd) {
   using A = Ausrichtung;
-  DruckPlan plan;
-  plan.spalten = {
-      {.feld = BFeldNummer, .spalte = 12, .trenner = false, .format = FormatKontoNr},
-      // The name stands whole: a long one moves the amounts to the next line.
-      {.feld = BFeldName, .spalte = 22, .trenner = false},
-      {.feld = BFeldSoll,
-       .spalte = 70,
-       .trenner = false,
-       .breite = 1300,
-       .ausrichtung = A::Rechts,
-       .format = FormatBetrag},
-      {.feld = BFeldHaben, .spalte = 86, .breite = 1300, .ausrichtung = A::Rechts, .format = FormatBetrag},
-  };
+  DruckPlan plan = Bilanzplan(BFeldSoll, {12, std::string(77, '_'), std::string(71, '='), 0, 0});
+  plan.spalten.push_back(
+      {.feld = BFeldHaben, .spalte = 86, .breite = 1300, .ausrichtung = A::Rechts, .format = FormatBetrag});
   if (fremd)
     plan.spalten.push_back({.feld = BFeldFremd,
                             .spalte = 104,
@@ -167,27 +178,13 @@ DruckPlan ZweispaltigerDruckPlan(bool fremd) {
                             .ausrichtung = A::Rechts,
                             .format = FormatBetrag,
                             .nurMitWert = true});
-  plan.gruppe = 0;
-  plan.leer = LeerDruck::Leerzeile;
-  plan.regel = Unterstrich();
-  plan.seitenGrenzeFeld = BFeldSeitenGrenze;
-  plan.freiZeilen = 2;
   return plan;
 }
 
 DruckPlan EinspaltigerDruckPlan(bool fremd) {
   using A = Ausrichtung;
-  DruckPlan plan;
-  plan.spalten = {
-      {.feld = BFeldNummer, .spalte = 12, .trenner = false, .format = FormatKontoNr},
-      {.feld = BFeldName, .spalte = 22, .trenner = false},
-      {.feld = BFeldBetrag,
-       .spalte = 70,
-       .trenner = false,
-       .breite = 1300,
-       .ausrichtung = A::Rechts,
-       .format = FormatBetrag},
-  };
+  // The shortest run of underscores (equals signs) at least 1250 twips wide, ending with the amounts.
+  DruckPlan plan = Bilanzplan(BFeldBetrag, {70, "_", "=", 1250, 1300});
   if (fremd) {
     // The currency right after the amount, then its balance.
     plan.spalten.push_back({.feld = BFeldWaehrung,
@@ -203,12 +200,6 @@ DruckPlan EinspaltigerDruckPlan(bool fremd) {
                             .vor = "  ",
                             .nurMitWert = true});
   }
-  plan.gruppe = 0;
-  plan.leer = LeerDruck::Leerzeile;
-  // The shortest run of underscores (equals signs) at least 1250 twips wide, ending with the amounts.
-  plan.regel = DruckRegel{70, "_", "=", 1250, 1300};
-  plan.seitenGrenzeFeld = BFeldSeitenGrenze;
-  plan.freiZeilen = 2;
   return plan;
 }
 

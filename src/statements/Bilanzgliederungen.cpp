@@ -77,25 +77,28 @@ class Aufbau {
   BilanzZiel ziel_;
 };
 
-// The income statement of the two-column layouts: the loss in the
-// expenses, the profit in the revenues, the combined total, the check.
-void Erfolgsrechnung(Aufbau& a, TextId aufwand, TextId aufwandDruck, TextId aufwandDatei, TextId ertrag,
-                     TextId ertragDruck, TextId ertragDatei, const std::string& label, unsigned kombiniert) {
-  a.Titel(aufwand, aufwandDruck, aufwandDatei, false);
+// A section of the income statement; when the balance result falls on its
+// side (a loss among the expenses, a profit among the revenues) its total
+// and the result line come before the section's total.
+void Erfolgsabschnitt(Aufbau& a, Kontenklasse klasse, Fach fach, const TextId titel[3], Bedingung bedingung,
+                      SchrittArt ergebnis, const std::string& label) {
+  a.Titel(titel[0], titel[1], titel[2], false);
   a.Leer(1, 1, 0);
-  a.Abschnitt(Kontenklasse::Aufwand, Fach::Aufwand, 1);
-  a.Leer(0, 0, 1, Bedingung::Verlust);
-  a.Summe({Fach::Aufwand}, label, 1, Bedingung::Verlust);
-  a.Zeile(SchrittArt::Verlust, Fach::Aufwand, -1, Bedingung::Verlust);
-  a.Summe({Fach::Aufwand}, label);
+  a.Abschnitt(klasse, fach, 1);
+  a.Leer(0, 0, 1, bedingung);
+  a.Summe({fach}, label, 1, bedingung);
+  a.Zeile(ergebnis, fach, -1, bedingung);
+  a.Summe({fach}, label);
+}
+
+// The income statement of the two-column layouts: the expenses and the
+// revenues (their headings for screen, paper and file), the combined total,
+// the check.
+void Erfolgsrechnung(Aufbau& a, const TextId aufwand[3], const TextId ertrag[3], const std::string& label,
+                     unsigned kombiniert) {
+  Erfolgsabschnitt(a, Kontenklasse::Aufwand, Fach::Aufwand, aufwand, Bedingung::Verlust, SchrittArt::Verlust, label);
   a.Leer(1, 2, 1);
-  a.Titel(ertrag, ertragDruck, ertragDatei, false);
-  a.Leer(1, 1, 0);
-  a.Abschnitt(Kontenklasse::Ertrag, Fach::Ertrag, 1);
-  a.Leer(0, 0, 1, Bedingung::Gewinn);
-  a.Summe({Fach::Ertrag}, label, 1, Bedingung::Gewinn);
-  a.Zeile(SchrittArt::Gewinn, Fach::Ertrag, -1, Bedingung::Gewinn);
-  a.Summe({Fach::Ertrag}, label);
+  Erfolgsabschnitt(a, Kontenklasse::Ertrag, Fach::Ertrag, ertrag, Bedingung::Gewinn, SchrittArt::Gewinn, label);
   a.Summe({Fach::Aufwand, Fach::Ertrag}, label).teile = kombiniert;
   a.Doppelt();
   a.Neu(SchrittArt::Pruefen);
@@ -127,8 +130,9 @@ Gliederung ZweispaltigeBilanz(BilanzZiel ziel) {
   a.Leer(2, 2, 1);
 
   a.Teil();
-  Erfolgsrechnung(a, TextAufwandTitel, TextAufwandDruck, TextAufwandDruck, TextErtragTitel, TextErtragDruck,
-                  TextErtragDruck, total, TeilAlles);
+  const TextId aufwand[] = {TextAufwandTitel, TextAufwandDruck, TextAufwandDruck};
+  const TextId ertrag[] = {TextErtragTitel, TextErtragDruck, TextErtragDruck};
+  Erfolgsrechnung(a, aufwand, ertrag, total, TeilAlles);
   return std::move(a.g_);
 }
 
@@ -213,8 +217,9 @@ Gliederung Summenbilanz(BilanzZiel ziel) {
   a.Zeile(SchrittArt::Reinvermoegen, Fach::Passiven, -1);
   a.Leer(2, 2, 0);
   // The combined total of expenses and revenues: their balances only, as the balance sheet's.
-  Erfolgsrechnung(a, TextAufwandTitel, tabelle + 2, TextAufwandTitel, TextErtragTitel, tabelle + 3, TextErtragTitel,
-                  total, TeilSaldo);
+  const TextId aufwand[] = {TextAufwandTitel, tabelle + 2, TextAufwandTitel};
+  const TextId ertrag[] = {TextErtragTitel, tabelle + 3, TextErtragTitel};
+  Erfolgsrechnung(a, aufwand, ertrag, total, TeilSaldo);
   return std::move(a.g_);
 }
 

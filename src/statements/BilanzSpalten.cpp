@@ -57,6 +57,16 @@ ExportForm MonatssaldenForm(const BerichtZeile& zeile) {
   return {MonatsPositionen * 2 + 2, true};
 }
 
+// The number and the name, then `betraege`; the walk makes the blank rows.
+ExportPlan Exportplan(std::vector<ExportSpalte> betraege, ExportForm (*form)(const BerichtZeile&)) {
+  ExportPlan plan;
+  plan.spalten = {{.feld = BFeldNummer, .format = FormatKontoNr}, {.feld = BFeldName}};
+  plan.spalten.insert(plan.spalten.end(), betraege.begin(), betraege.end());
+  plan.gruppe = 0;
+  plan.form = form;
+  return plan;
+}
+
 RasterSpalte Spalte(std::string titel, int breite, Ausrichtung ausrichtung = Ausrichtung::Links) {
   return {std::move(titel), breite, ausrichtung};
 }
@@ -251,24 +261,13 @@ DruckPlan SummenDruckPlan(int o, int zeichenBreite) {
 }
 
 ExportPlan ZweispaltigerExportPlan() {
-  ExportPlan plan;
-  plan.spalten = {{.feld = BFeldNummer, .format = FormatKontoNr},
-                  {.feld = BFeldName},
-                  {.feld = BFeldSoll, .format = FormatExportBetrag},
-                  {.feld = BFeldHaben, .format = FormatExportBetrag}};
-  plan.gruppe = 0;
-  plan.form = ZweispaltigeForm;
-  return plan;
+  return Exportplan(
+      {{.feld = BFeldSoll, .format = FormatExportBetrag}, {.feld = BFeldHaben, .format = FormatExportBetrag}},
+      ZweispaltigeForm);
 }
 
 ExportPlan EinspaltigerExportPlan() {
-  ExportPlan plan;
-  plan.spalten = {{.feld = BFeldNummer, .format = FormatKontoNr},
-                  {.feld = BFeldName},
-                  {.feld = BFeldBetrag, .format = FormatExportBetrag}};
-  plan.gruppe = 0;
-  plan.form = EinspaltigeForm;
-  return plan;
+  return Exportplan({{.feld = BFeldBetrag, .format = FormatExportBetrag}}, EinspaltigeForm);
 }
 
 ExportPlan SummenExportPlan() {
@@ -285,16 +284,10 @@ ExportPlan SummenExportPlan() {
 }
 
 ExportPlan MonatssaldenExportPlan(int monate) {
-  ExportPlan plan;
-  plan.spalten = {{.feld = BFeldNummer, .format = FormatKontoNr}, {.feld = BFeldName}};
-  for (int p = 0; p <= monate && p < MonatsPositionen; ++p) {
-    const std::size_t feld = BFeldMonate + 2 * static_cast<std::size_t>(p);
-    plan.spalten.push_back({.feld = feld, .format = FormatExportBetrag});
-    plan.spalten.push_back({.feld = feld + 1, .format = FormatExportBetrag});
-  }
-  plan.gruppe = 0;
-  plan.form = MonatssaldenForm;
-  return plan;
+  std::vector<ExportSpalte> betraege;
+  for (std::size_t feld = BFeldMonate; feld < BFeldMonate + 2 * static_cast<std::size_t>(monate + 1); ++feld)
+    betraege.push_back({.feld = feld, .format = FormatExportBetrag});
+  return Exportplan(std::move(betraege), MonatssaldenForm);
 }
 
 }  // namespace kalvio

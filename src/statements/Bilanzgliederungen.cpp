@@ -8,6 +8,12 @@ namespace {
 const std::string kTotal = std::string(35, ' ') + "Total";  // screen and paper: right before the amounts
 const std::string kExportTotal = "   Total";
 
+// The headings of the sections: screen, paper, file.
+constexpr TextId kAktiven[] = {TextAktivenTitel, TextAktivenDruck, TextAktivenDruck};
+constexpr TextId kPassiven[] = {TextPassivenTitel, TextPassivenDruck, TextPassivenDruck};
+constexpr TextId kAufwand[] = {TextAufwandTitel, TextAufwandDruck, TextAufwandDruck};
+constexpr TextId kErtrag[] = {TextErtragTitel, TextErtragDruck, TextErtragDruck};
+
 // Builds the steps of one statement for one target.
 class Aufbau {
  public:
@@ -40,6 +46,12 @@ class Aufbau {
   void Leer(int bildschirm, int druck, int datei, Bedingung bedingung = Bedingung::Immer) {
     const int n = ohneLeer ? 0 : Druck() ? druck : Export() ? datei : bildschirm;
     for (int i = 0; i < n; ++i) Neu(SchrittArt::Leer, bedingung);
+  }
+  // A section under its heading (titel: screen, paper, file).
+  void Abschnitt(const TextId titel[3], bool bilanzseite, Kontenklasse klasse, Fach fach, int faktor) {
+    Titel(titel[0], titel[1], titel[2], bilanzseite);
+    Leer(1, 1, 0);
+    Abschnitt(klasse, fach, faktor);
   }
   void Abschnitt(Kontenklasse klasse, Fach fach, int faktor, PassivTeil teil = PassivTeil::Alle) {
     Schritt& s = Neu(SchrittArt::Abschnitt);
@@ -82,9 +94,7 @@ class Aufbau {
 // and the result line come before the section's total.
 void Erfolgsabschnitt(Aufbau& a, Kontenklasse klasse, Fach fach, const TextId titel[3], Bedingung bedingung,
                       SchrittArt ergebnis, const std::string& label) {
-  a.Titel(titel[0], titel[1], titel[2], false);
-  a.Leer(1, 1, 0);
-  a.Abschnitt(klasse, fach, 1);
+  a.Abschnitt(titel, false, klasse, fach, 1);
   a.Leer(0, 0, 1, bedingung);
   a.Summe({fach}, label, 1, bedingung);
   a.Zeile(ergebnis, fach, -1, bedingung);
@@ -110,15 +120,11 @@ Gliederung ZweispaltigeBilanz(BilanzZiel ziel) {
   Aufbau a(ziel);
   const std::string& total = a.TotalLabel();
   a.Teil();
-  a.Titel(TextAktivenTitel, TextAktivenDruck, TextAktivenDruck, true);
-  a.Leer(1, 1, 0);
-  a.Abschnitt(Kontenklasse::Aktiven, Fach::Aktiven, 1);
+  a.Abschnitt(kAktiven, true, Kontenklasse::Aktiven, Fach::Aktiven, 1);
   a.Summe({Fach::Aktiven}, total).seitenGrenze = a.Druck() ? SeitenGrenzeLang : 0;
   if (a.Bildschirm()) a.Doppelt();
   a.Leer(1, 2, 1);
-  a.Titel(TextPassivenTitel, TextPassivenDruck, TextPassivenDruck, true);
-  a.Leer(1, 1, 0);
-  a.Abschnitt(Kontenklasse::Passiven, Fach::Passiven, 1);
+  a.Abschnitt(kPassiven, true, Kontenklasse::Passiven, Fach::Passiven, 1);
   a.Summe({Fach::Passiven}, total);
   a.Leer(1, 2, 1);
   a.Zeile(SchrittArt::Kapital, Fach::Passiven, 1);
@@ -130,9 +136,7 @@ Gliederung ZweispaltigeBilanz(BilanzZiel ziel) {
   a.Leer(2, 2, 1);
 
   a.Teil();
-  const TextId aufwand[] = {TextAufwandTitel, TextAufwandDruck, TextAufwandDruck};
-  const TextId ertrag[] = {TextErtragTitel, TextErtragDruck, TextErtragDruck};
-  Erfolgsrechnung(a, aufwand, ertrag, total, TeilAlles);
+  Erfolgsrechnung(a, kAufwand, kErtrag, total, TeilAlles);
   return std::move(a.g_);
 }
 
@@ -149,9 +153,7 @@ Gliederung EinspaltigeBilanz(BilanzZiel ziel) {
     }
   };
   a.Teil();
-  a.Titel(TextAktivenTitel, TextAktivenDruck, TextAktivenDruck, true);
-  a.Leer(1, 1, 0);
-  a.Abschnitt(Kontenklasse::Aktiven, Fach::Aktiven, 1);
+  a.Abschnitt(kAktiven, true, Kontenklasse::Aktiven, Fach::Aktiven, 1);
   a.Summe({Fach::Aktiven}, total).seitenGrenze = a.Druck() ? SeitenGrenzeLang : 0;
   a.Doppelt();
   a.Leer(1, 2, 1);
@@ -172,14 +174,10 @@ Gliederung EinspaltigeBilanz(BilanzZiel ziel) {
   a.Leer(3, 0, 1);
 
   a.Teil();
-  a.Titel(TextErtragTitel, TextErtragDruck, TextErtragDruck, false);
-  a.Leer(1, 1, 0);
-  a.Abschnitt(Kontenklasse::Ertrag, Fach::Ertrag, -1);
+  a.Abschnitt(kErtrag, false, Kontenklasse::Ertrag, Fach::Ertrag, -1);
   a.Summe({Fach::Ertrag}, total, -1);
   a.Leer(1, 2, 1);
-  a.Titel(TextAufwandTitel, TextAufwandDruck, TextAufwandDruck, false);
-  a.Leer(1, 1, 0);
-  a.Abschnitt(Kontenklasse::Aufwand, Fach::Aufwand, 1);
+  a.Abschnitt(kAufwand, false, Kontenklasse::Aufwand, Fach::Aufwand, 1);
   a.Summe({Fach::Aufwand}, total);
   a.Leer(1, 2, 1);
   if (!a.Export()) a.Neu(SchrittArt::Trenner);

@@ -22,6 +22,8 @@ enum class ZeilenArt {
   Buchung,  // one posting (or one entry of it), or one item of a list
   Summe,    // a total line ("Saldovortrag:", "T o t a l :", the totals of a search)
   Trenner,  // the rule above a total
+  Doppelt,  // the double rule under a closing total
+  Titel,    // a heading: printed in bold, with its own texts only
 };
 
 struct KontoNrWert {
@@ -37,10 +39,17 @@ struct Tagesdatum {
   std::string jahr;
 };
 
+// An amount in a foreign currency, shown with the currency's decimals
+// (`darstellung` as BetragsDarstellung) instead of the accounting's.
+struct FremdBetrag {
+  Geldbetrag betrag;
+  int darstellung = 0;
+};
+
 // An empty value (monostate) shows nothing. A plain number (std::int64_t)
 // is a count or a voucher number.
-using BerichtWert =
-    std::variant<std::monostate, std::string, Geldbetrag, KontoNrWert, BuchungsNrWert, Tagesdatum, std::int64_t>;
+using BerichtWert = std::variant<std::monostate, std::string, Geldbetrag, KontoNrWert, BuchungsNrWert, Tagesdatum,
+                                 std::int64_t, FremdBetrag>;
 
 struct BerichtZeile {
   ZeilenArt art = ZeilenArt::Buchung;

@@ -48,6 +48,7 @@ Befehl BefehlSuchen(const std::string& name) {
       {"post", Buchen},
       {"sheet", Kontoblatt},
       {"journal", Journal},
+      {"statement", Bilanz},
       {"search", Suchen},
       {"export", Exportieren},
       {"print", Drucken},

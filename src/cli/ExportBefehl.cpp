@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "cli/Befehle.h"
+#include "cli/BilanzWahl.h"
 #include "cli/BuchhaltungLaden.h"
 #include "cli/JournalWahl.h"
 #include "cli/KonsolenOberflaeche.h"
@@ -60,7 +61,10 @@ std::string ExportWahlLesen(const std::vector<std::string>& a, ExportWahl& w) {
 // stderr).
 int Exportieren(Programm& programm, const Optionen& optionen) {
   const auto& a = optionen.argumente;
-  if (a.empty()) return Falsch("'export' takes a report: sheets, sheet, journal or journal-import");
+  if (a.empty())
+    return Falsch(
+        "'export' takes a report: sheets, sheet, journal, journal-import, bilanz, bilanzusa, sumsal or "
+        "bilanzmonatlich");
   const std::string& bericht = a.front();
   ExportWahl w;
   if (const std::string fehler = ExportWahlLesen(a, w); !fehler.empty()) return Falsch(fehler);
@@ -68,6 +72,8 @@ int Exportieren(Programm& programm, const Optionen& optionen) {
   KontoblattWahl blatt;
   JournalWahl liste;
   bool belege = false;
+  BilanzWahl bilanzWahl;
+  const Bilanzname* bilanz = BilanzSuchen(bericht, true);
   std::size_t felder = 0;
   if (bericht == "sheets" || bericht == "sheet") {
     if (const std::string fehler = KontoblattWahlLesen(w.rest, "export", {}, blatt); !fehler.empty())
@@ -84,15 +90,21 @@ int Exportieren(Programm& programm, const Optionen& optionen) {
     if (const std::string fehler = JournalWahlLesen(w.rest, "export", {}, liste); !fehler.empty())
       return Falsch(fehler);
     felder = liste.felder.size();
+  } else if (bilanz) {
+    if (const std::string fehler = BilanzWahlLesen(w.rest, "export", {}, *bilanz, bilanzWahl); !fehler.empty())
+      return Falsch(fehler);
+    felder = bilanzWahl.felder.size();
   } else {
-    return Falsch("'export': unknown report " + bericht + " (sheets, sheet, journal, journal-import)");
+    return Falsch("'export': unknown report " + bericht +
+                  " (sheets, sheet, journal, journal-import, bilanz, bilanzusa, sumsal, bilanzmonatlich)");
   }
   if (felder != (bericht == "sheet" ? 2u : 1u))
     return Falsch(bericht == "sheet" ? "'export sheet' takes the name of an accounting and an account number"
                                      : "'export " + bericht + "' takes the name of one accounting");
 
   Buchhaltung b;
-  if (!BuchhaltungLaden(programm, optionen, journal ? liste.felder[0] : blatt.felder[0], b)) return FalscherAufruf;
+  const std::string& name = journal ? liste.felder[0] : bilanz ? bilanzWahl.felder[0] : blatt.felder[0];
+  if (!BuchhaltungLaden(programm, optionen, name, b)) return FalscherAufruf;
 
   if (auto* konsole = dynamic_cast<KonsolenOberflaeche*>(&programm.Ui()))
     konsole->speichern = [&w](const DateiDialog& d) -> std::optional<std::string> {
@@ -123,6 +135,14 @@ int Exportieren(Programm& programm, const Optionen& optionen) {
     fenster.Laden();
     fenster.AccountFormatBoxKlick(bericht == "journal-import");
     if (!JournalWaehlen(fenster, liste)) return 1;
+  } else if (bilanz) {
+    // The statement's entry of the export menu, then its window.
+    aus.ausgabeZiel = InTextdatei;
+    aus.berichtSchluessel = bilanz->schluessel;
+    std::string fehler;
+    bool ok = false;
+    if (!BilanzWaehlen(programm, b, *bilanz, bilanzWahl, "export", fehler, ok)) return Falsch(fehler);
+    if (!ok) return 1;
   } else if (bericht == "sheets") {
     // Export_Konto_Alle: straight to the export window.
     aus.berichtSchluessel = "GANZ";

@@ -12,6 +12,7 @@
 #include "frame/Einstellungen.h"
 #include "frame/Programm.h"
 #include "platform/Dateien.h"
+#include "statements/BilanzBerichte.h"
 #include "views/AnsichtsBerichte.h"
 
 namespace kalvio::cli {
@@ -35,6 +36,7 @@ int Ausfuehren(int argc, char** argv, Befehl (*suchen)(const std::string& name))
   Maschinenfakten fakten{optionen->verzeichnis, TempVerzeichnis(), *region, 1.0f};
   Programm programm(ui, uhr, fakten);
   AnsichtsBerichteEintragen(Berichte());
+  BilanzBerichteEintragen(Berichte());
   // The batch tool reads the settings file but never creates or changes it.
   const int sprache = optionen->sprachNr.value_or(Einstellungsdatei(fakten.startVerzeichnis).Lesen(false).sprachNr);
   programm.SpracheSetzen(sprache);

@@ -57,6 +57,15 @@ const char* const Gebrauch =
     "  journal NAME [--order number|date|account] [--from X] [--to X]\n"
     "                        the journal in that order (default number); --from/--to are posting\n"
     "                        numbers, dates or account numbers by the order; lines as for 'sheet'\n"
+    "  statement bilanz|bilanzusa|sumsal NAME [--date D | --month M] [--level 1-4] [--debkred]\n"
+    "        [--foreign]\n"
+    "                        the balance sheet and income statement in two columns or in one, or\n"
+    "                        the trial balance, as the statement window shows it: the caption, the\n"
+    "                        column titles, one tab-separated line a row; --date is the key date\n"
+    "                        (day and month; default the latest posting date), --month the trial\n"
+    "                        balance's month (1 to 12), --level the level of detail (default 4),\n"
+    "                        --debkred one line for all Debitor and one for all Kreditor accounts\n"
+    "                        (level 4), --foreign the foreign-currency column (balance sheets)\n"
     "  search NAME (--text T | --memo T | --amount A | --voucher N | --open-items [--from DATE]\n"
     "        [--to DATE]) [--whole-words] [--case] [--sum]\n"
     "                        the postings found, as the search window lists them\n"
@@ -64,13 +73,17 @@ const char* const Gebrauch =
     "                        writes the file the export window writes; REPORT is 'sheets' (all\n"
     "                        accounts), 'sheet' (NAME ACCOUNT and the options of 'sheet' but\n"
     "                        --balance), 'journal' or 'journal-import' (the options of 'journal';\n"
-    "                        'journal' with --vouchers has the voucher column);\n"
+    "                        'journal' with --vouchers has the voucher column),\n"
+    "                        'bilanz', 'bilanzusa', 'sumsal' (the options of 'statement' but\n"
+    "                        --foreign) or 'bilanzmonatlich' (each line's balance at every month's\n"
+    "                        end up to the key date; the options of 'bilanz');\n"
     "                        --sep tab (default), comma, semicolon, space or any text; without\n"
     "                        --out the proposed name in the directory of the accounting\n"
     "  print REPORT NAME --pdf FILE [report options]\n"
     "                        the printout of REPORT as a PDF file: 'sheets' (all accounts), 'sheet'\n"
-    "                        (NAME ACCOUNT and the options of 'sheet' but --balance) or 'journal'\n"
-    "                        (the options of 'journal'); needs no display\n";
+    "                        (NAME ACCOUNT and the options of 'sheet' but --balance), 'journal'\n"
+    "                        (the options of 'journal'), 'bilanz', 'bilanzusa' or 'sumsal' (the\n"
+    "                        options of 'statement'); needs no display\n";
 
 std::optional<Optionen> OptionenLesen(const std::vector<std::string>& argumente, std::string& fehler) {
   Optionen optionen;

@@ -13,6 +13,7 @@
 #include "base/Zahlen.h"
 #include "frame/Ansichtswerte.h"
 #include "frame/Ausgabewerte.h"
+#include "frame/Bilanzwerte.h"
 #include "frame/Einstellungen.h"
 #include "frame/FensterRegister.h"
 #include "frame/KontenlisteZiele.h"
@@ -87,6 +88,8 @@ class Programm {
   Ausgabewerte ausgabe;
   // What the ledger views share (refresh flags, last choices).
   Ansichtswerte ansicht;
+  // What the standard statements share (level, key date, options).
+  Bilanzwerte bilanz;
   // Opens the posting window for another window and returns when it hides
   // (the views are modal, so is the posting window then). Set by the
   // posting window's registration; empty: nothing opens.

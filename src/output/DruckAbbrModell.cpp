@@ -78,7 +78,8 @@ DruckErgebnis DruckAbbrModell::Ausfuehren() {
     } else {
       ergebnis = auftrag.abbruch ? DruckErgebnis::Abgebrochen : DruckErgebnis::Gedruckt;
     }
-    if (quer) drucker->QuerformatSetzen(true);
+    // A landscape layout (the trial balance) turns the printer itself.
+    if (drucker->Querformat() != quer) drucker->QuerformatSetzen(quer);
   }
   EndeWerte();
   return ergebnis;

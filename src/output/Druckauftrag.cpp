@@ -87,9 +87,9 @@ void Unterstrich(Drucker& d, std::string_view art) {
   d.ZeilenEnde();
 }
 
-bool SeiteVoll(const Drucker& d, int zeilen) {
+bool SeiteVoll(const Drucker& d, int zeilen, int frei) {
   const int h = d.TextHoehe();
-  return d.y >= d.SeitenHoehe() - 8 * h || d.y + (zeilen + 1) * h > d.SeitenHoehe();
+  return d.y >= d.SeitenHoehe() - frei * h || d.y + (zeilen + 1) * h > d.SeitenHoehe();
 }
 
 bool SeitenEndePruefen(Druckauftrag& auftrag, const std::function<void()>& kopf) {

@@ -78,10 +78,10 @@ std::string BetragFeld(int zeichen, Geldbetrag betrag, int darstellung, const Za
 // Unterstrich: "EINFACH" 77 underscores, "DOPPELT" 71 equals signs at
 // column 12, then the line ends; any other kind prints nothing.
 void Unterstrich(Drucker& d, std::string_view art);
-// "Page full": the position is at or below the page height less eight times
-// the height of a line of the current font, or a line of `zeilen` more would
-// not fit. Layouts call it before a line.
-bool SeiteVoll(const Drucker& d, int zeilen = 1);
+// "Page full": the position is at or below the page height less `frei`
+// times the height of a line of the current font, or a line of `zeilen`
+// more would not fit. Layouts call it before a line.
+bool SeiteVoll(const Drucker& d, int zeilen = 1, int frei = 8);
 // SeitenEndePruefen: on a full page a new page and, unless cancelled,
 // `kopf` (the layout's header, which restarts its line count). True when a
 // new page was started.

@@ -17,10 +17,8 @@ struct Name {
   TextId text;
 };
 constexpr Name kNamen[] = {
-    {"BILANZ", TextNameBilanz},  {"BILANZUSA", TextNameBilanz}, {"BILANZMONATLICH", TextNameSalden},
-    {"SUMSAL", TextNameSumSal},  {"MONEA", TextNameMonEa},      {"JAHRUE", TextNameJahrUe},
-    {"MONUE", TextNameMonUe},    {"NAMEN", TextNameNamen},      {"BUCHMEMO", TextNameMemos},
-    {"PLANMEMO", TextNameMemos},
+    {"MONEA", TextNameMonEa}, {"JAHRUE", TextNameJahrUe},  {"MONUE", TextNameMonUe},
+    {"NAMEN", TextNameNamen}, {"BUCHMEMO", TextNameMemos}, {"PLANMEMO", TextNameMemos},
 };
 
 }  // namespace

@@ -35,6 +35,8 @@ class ExportSchreiber {
   void Feld(std::string_view text);
   // Q text Q and the line end.
   void LetztesFeld(std::string_view text);
+  // Q text Q alone, neither separator nor line end.
+  void Eingefasst(std::string_view text);
   // The text without quotation marks (converted like every text).
   void Bar(std::string_view text);
   void Trenner() { inhalt_ += trenner_; }
@@ -46,8 +48,6 @@ class ExportSchreiber {
   const std::string& Inhalt() const { return inhalt_; }
 
  private:
-  void Eingefasst(std::string_view text);
-
   ExportFormat format_;
   std::string trenner_;  // the separator's bytes
   std::string inhalt_;

@@ -31,9 +31,7 @@ constexpr const char* kFilter = "Text (*.txt *.TXT)|*.txt;*.TXT|(*.*)|*.*";
 // closes with the export window; each moves into its report's entry as the
 // report is built.
 const char* NochOhneEintrag(const std::string& schluessel) {
-  if (schluessel == "BILANZ" || schluessel == "BILANZMONATLICH") return fensternamen::BilanzForm;
   if (schluessel == "BWA") return fensternamen::BWAForm;
-  if (schluessel == "SUMSAL") return fensternamen::SumSalForm;
   if (schluessel == "MONEA") return fensternamen::MonEinAusForm;
   if (schluessel == "JAHRUE") return fensternamen::JahrUeberForm;
   if (schluessel == "MONUE") return fensternamen::MonUeberForm;

@@ -41,6 +41,8 @@ std::string FormatDatum(const BerichtWert& wert, const FormatKontext& kontext) {
 }
 
 std::string FormatBetrag(const BerichtWert& wert, const FormatKontext& kontext) {
+  if (const auto* fremd = std::get_if<FremdBetrag>(&wert))
+    return BetragZeigen(fremd->betrag, kBetragsBild, fremd->darstellung, kontext.zahl);
   const auto* betrag = std::get_if<Geldbetrag>(&wert);
   return betrag ? BetragZeigen(*betrag, kBetragsBild, kontext.darstellung, kontext.zahl) : std::string();
 }
@@ -50,6 +52,8 @@ std::string ExportBetrag(Geldbetrag betrag, int darstellung, const Zahlformat& z
 }
 
 std::string FormatExportBetrag(const BerichtWert& wert, const FormatKontext& kontext) {
+  if (const auto* fremd = std::get_if<FremdBetrag>(&wert))
+    return ExportBetrag(fremd->betrag, fremd->darstellung, kontext.zahl);
   const auto* betrag = std::get_if<Geldbetrag>(&wert);
   return betrag ? ExportBetrag(*betrag, kontext.darstellung, kontext.zahl) : std::string();
 }

@@ -47,9 +47,11 @@ inline constexpr std::string_view ExportBetragsBild = "#######0.00";
 std::string ExportBetrag(Geldbetrag betrag, int darstellung, const Zahlformat& zahl);
 
 // One printed column. Its position is a character column of the current
-// font (the layouts print in one font a page); a right-aligned value ends
-// `breite` twips after it, a left-aligned text of a posting line is cut to
-// `breite` and to the room before the next column (breite 0: not cut).
+// font (the layouts print in one font a page; 0: where the column before
+// ended); a right-aligned value ends `breite` twips after it, a left-aligned
+// text of a posting line is cut to `breite` and to the room before the next
+// column (breite 0: not cut). A heading row prints only the values it has,
+// without separators.
 struct DruckSpalte {
   std::size_t feld = 0;
   int spalte = 1;
@@ -59,7 +61,23 @@ struct DruckSpalte {
   WertFormat format = FormatText;
   bool nurBuchung = false;  // left out of total lines (no separator either)
   TextId titel = 0;
+  std::string vor{};        // printed at the column before the value ("¦" of a fixed-pitch table)
+  bool nurMitWert = false;  // the column, separator included, only when the row has a value in it
 };
+
+// How the rule rows (ZeilenArt::Trenner, Doppelt) of a plan print: the text
+// of their kind at `spalte`; with `mindestBreite` the shortest run of that
+// text at least so wide, ending `breite` twips after the column. Without a
+// DruckRegel: the separator line with a drawn rule of the ledger layouts.
+struct DruckRegel {
+  int spalte = 1;
+  std::string einfach{}, doppelt{};
+  int mindestBreite = 0;
+  int breite = 0;
+};
+
+// What an empty row (ZeilenArt::Leer) prints.
+enum class LeerDruck { Nichts, Leerzeile, TrennZeile };
 
 struct DruckPlan {
   std::vector<DruckSpalte> spalten;
@@ -70,6 +88,13 @@ struct DruckPlan {
   // ... but a new page instead once a page holds this many posting lines
   // (unless the line ends its walk).
   int zeilenJeSeite = 50;
+  LeerDruck leer = LeerDruck::Nichts;
+  std::optional<DruckRegel> regel;
+  // A field of the rows that holds a vertical position (twips, a number):
+  // once a row has been printed at or below it, a new page follows.
+  std::optional<std::size_t> seitenGrenzeFeld;
+  // A page is full this many line heights above its bottom.
+  int freiZeilen = 8;
 };
 
 // One field of an export line.
@@ -78,6 +103,15 @@ struct ExportSpalte {
   WertFormat format = FormatText;
   bool nurBuchung = false;  // left out of total lines
   TextId titel = 0;         // 0: an empty title
+  bool bar = false;         // written without quotation marks (a number written as a number)
+  bool fehltBar = false;    // a value the row does not have: an empty field without them
+};
+
+// How many of the plan's columns a row writes, and whether its line ends
+// with a separator after the last of them (an open last field).
+struct ExportForm {
+  std::size_t spalten = 0;
+  bool offen = false;
 };
 
 struct ExportPlan {
@@ -87,6 +121,8 @@ struct ExportPlan {
   // A layout with fields of its own: written in this format whatever the
   // export window chose.
   std::optional<ExportFormat> festesFormat;
+  // The form of a row's line where it is not all columns, closed.
+  ExportForm (*form)(const BerichtZeile& zeile) = nullptr;
 };
 
 }  // namespace kalvio

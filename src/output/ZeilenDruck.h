@@ -1,7 +1,9 @@
 // Rows on the printer: each row laid out by the report's print plan, a page
-// break (with the report's page header) before a row that no longer fits,
-// a separator line after every group of posting lines and a new page after
-// a page's worth of them, the rule before totals. Stops at DruckAbbruch.
+// break (with the report's page header) before a row that no longer fits
+// and after a row printed beyond the page limit it carries, a separator
+// line after every group of posting lines and a new page after a page's
+// worth of them, the rules before and under totals, headings in bold, empty
+// rows as the plan says. Stops at DruckAbbruch.
 #pragma once
 
 #include <functional>
@@ -26,6 +28,8 @@ class ZeilenDruck {
 
  private:
   void NeueSeite();
+  void Regel(const BerichtZeile& zeile);
+  void Leer();
   void Zellen(const BerichtZeile& zeile);
   void Spalte(const DruckSpalte& spalte, const DruckSpalte* naechste, const BerichtZeile& zeile);
 
@@ -37,6 +41,7 @@ class ZeilenDruck {
   int linkerRand_ = 0;
   int aufSeite_ = 0;
   int inGruppe_ = 0;
+  bool seitenAnfang_ = true;  // nothing printed since the page header
 };
 
 }  // namespace kalvio

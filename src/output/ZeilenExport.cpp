@@ -1,24 +1,18 @@
 #include "output/ZeilenExport.h"
 
+#include <algorithm>
+
 namespace kalvio {
-namespace {
-
-template <class Text>
-void Felder(ExportSchreiber& aus, const std::vector<const ExportSpalte*>& spalten, Text text) {
-  for (std::size_t i = 0; i < spalten.size(); ++i) {
-    if (i + 1 < spalten.size())
-      aus.Feld(text(*spalten[i]));
-    else
-      aus.LetztesFeld(text(*spalten[i]));
-  }
-}
-
-}  // namespace
 
 void TitelExportieren(ExportSchreiber& aus, const ExportPlan& plan, const Texte& texte) {
-  std::vector<const ExportSpalte*> spalten;
-  for (const ExportSpalte& s : plan.spalten) spalten.push_back(&s);
-  Felder(aus, spalten, [&](const ExportSpalte& s) { return s.titel == 0 ? std::string() : texte(s.titel); });
+  for (std::size_t i = 0; i < plan.spalten.size(); ++i) {
+    const ExportSpalte& s = plan.spalten[i];
+    const std::string titel = s.titel == 0 ? std::string() : texte(s.titel);
+    if (i + 1 < plan.spalten.size())
+      aus.Feld(titel);
+    else
+      aus.LetztesFeld(titel);
+  }
 }
 
 ZeilenExport::ZeilenExport(ExportSchreiber& aus, const ExportPlan& plan, FormatKontext kontext)
@@ -35,7 +29,7 @@ void ZeilenExport::Zeile(const BerichtZeile& zeile) {
 }
 
 void ZeilenExport::Schreiben(ExportSchreiber& aus, const BerichtZeile& zeile) {
-  if (zeile.art == ZeilenArt::Trenner) return;
+  if (zeile.art == ZeilenArt::Trenner || zeile.art == ZeilenArt::Doppelt) return;
   if (zeile.art == ZeilenArt::Leer) {
     aus.Zeilenende();
     return;
@@ -44,7 +38,22 @@ void ZeilenExport::Schreiben(ExportSchreiber& aus, const BerichtZeile& zeile) {
   std::vector<const ExportSpalte*> spalten;
   for (const ExportSpalte& s : plan_.spalten)
     if (buchung || !s.nurBuchung) spalten.push_back(&s);
-  Felder(aus, spalten, [&](const ExportSpalte& s) { return s.format(zeile.Wert(s.feld), kontext_); });
+  ExportForm form{spalten.size(), false};
+  if (plan_.form) {
+    form = plan_.form(zeile);
+    form.spalten = std::min(form.spalten, spalten.size());
+  }
+  for (std::size_t i = 0; i < form.spalten; ++i) {
+    const ExportSpalte& s = *spalten[i];
+    const BerichtWert& wert = zeile.Wert(s.feld);
+    const std::string text = s.format(wert, kontext_);
+    if (s.bar || (s.fehltBar && std::holds_alternative<std::monostate>(wert)))
+      aus.Bar(text);
+    else
+      aus.Eingefasst(text);
+    if (i + 1 < form.spalten || form.offen) aus.Trenner();
+  }
+  aus.Zeilenende();
   if (buchung && plan_.gruppe > 0 && ++buchungen_ % plan_.gruppe == 0) aus.Zeilenende();
 }
 

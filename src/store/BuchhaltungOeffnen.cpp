@@ -95,6 +95,8 @@ OeffnenBericht BuchhaltungOeffnen(Programm& programm, Buchhaltung& buchhaltung, 
   if (neu.strukturGeaendert) bericht.strukturGeschrieben = neu.StrukturSchreiben(programm);
 
   buchhaltung = std::move(neu);
+  // The key date typed for the statements belongs to the accounting that was open.
+  programm.bilanz.stichtagEingabe.clear();
   ui.Sanduhr(false);
   bericht.stand = OeffnenStand::Geoeffnet;
   if (haken.menueAktualisieren) haken.menueAktualisieren();

@@ -14,6 +14,7 @@
 #include "ledger/IndexSortieren.h"
 #include "output/FileExportModell.h"
 #include "platform/Dateien.h"
+#include "statements/BilanzBerichte.h"
 #include "store/BuchhaltungOeffnen.h"
 #include "support/SkriptOberflaeche.h"
 #include "views/AnschKontoModell.h"
@@ -32,6 +33,7 @@ class ExportAblauf {
  public:
   ExportAblauf() {
     AnsichtsBerichteEintragen(Berichte());
+    BilanzBerichteEintragen(Berichte());
     const OeffnenBericht bericht = BuchhaltungOeffnen(programm, b, "FIRMA", std::nullopt, {});
     EXPECT_TRUE(bericht.Geoeffnet());
     // The export window as the session registers it, its choices made by the test.

@@ -4,6 +4,7 @@
 #include "base/Betraege.h"
 #include "output/ExportDateiname.h"
 #include "output/ExportFelder.h"
+#include "output/ZeilenExport.h"
 #include "views/JournalExport.h"
 #include "views/KontoblattExport.h"
 
@@ -103,6 +104,26 @@ TEST(ExportFelderTest, ImportformatZahlen) {
   EXPECT_EQ(ImportformatZahl(-125000, deutsch), "-12,5 ");
   EXPECT_EQ(ImportformatZahl(12345670000, deutsch), " 1234567 ");
   EXPECT_EQ(ImportformatZahl(0, {".", ","}), " 0 ");
+}
+
+// The rows of a plan: numbers without quotation marks, a value a row lacks
+// bare where the column says so, a row's own form (fewer fields, an open
+// last field), rules left out.
+TEST(ExportFelderTest, ZeilenMitBarenFeldernUndEigenerForm) {
+  ExportPlan plan;
+  plan.spalten = {{.feld = 0, .fehltBar = true}, {.feld = 1}, {.feld = 2, .format = FormatExportBetrag, .bar = true}};
+  plan.gruppe = 0;
+  plan.form = [](const BerichtZeile& z) {
+    return z.art == ZeilenArt::Titel ? ExportForm{2, true} : ExportForm{3, false};
+  };
+  ExportSchreiber aus({";", true, false});
+  ZeilenExport datei(aus, plan, {ZweiDezimalen, {",", "."}, {}});
+  datei.Zeile({ZeilenArt::Buchung, {KontoNrWert{7}, std::string("Kasse"), Geldbetrag::AusRoh(12345'0000)}, false});
+  datei.Zeile({ZeilenArt::Summe, {{}, std::string("Total"), {}}, false});
+  datei.Zeile({ZeilenArt::Titel, {std::string(), std::string("AKTIVEN")}, false});
+  datei.Zeile({ZeilenArt::Trenner, {}, false});
+  datei.Zeile({ZeilenArt::Leer, {}, false});
+  EXPECT_EQ(aus.Inhalt(), "\"7\";\"Kasse\";12345,00\r\n;\"Total\";\r\n\"\";\"AKTIVEN\";\r\n\r\n");
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ TEST(FileExportModellTest, ZurueckSchliesstDenDialogDesBerichts) {
 TEST(FileExportModellTest, BerichtOhneExportZeigtHinweis) {
   ExportAblauf a;
   a.ui.ErwarteMeldung("");
-  a.programm.ausgabe.berichtSchluessel = "SUMSAL";
+  a.programm.ausgabe.berichtSchluessel = "MONEA";
   a.programm.ausgabe.exportTrenner = "\t";
   FileExportModell m(a.programm, a.b);
   m.Aktivieren();

@@ -35,3 +35,100 @@ TEST(ZeilenDruck, BuchungstextWirdGekuerztSummentextNicht) {
 
 }  // namespace
 }  // namespace kalvio::test
+
+namespace kalvio::test {
+namespace {
+
+struct Plan {
+  DruckUmgebung u{{}};
+  Druckauftrag auftrag = u.Auftrag();
+  int koepfe = 0;
+
+  void Drucken(const DruckPlan& plan, const std::vector<BerichtZeile>& zeilen) {
+    ASSERT_TRUE(DruckSchrift(auftrag, "Arial", 10));
+    ZeilenDruck druck(auftrag, plan, {}, [this] {
+      ++koepfe;
+      return 0;
+    });
+    druck.Kopf();
+    druck.Drucken(zeilen);
+  }
+  const DruckOperation* Text(const std::string& text) const { return u.Text(text); }
+};
+
+BerichtZeile Zeile(ZeilenArt art, std::vector<BerichtWert> werte) { return {art, std::move(werte), false}; }
+
+// Headings in bold with their own texts only; rules by the plan's kind;
+// empty rows as the plan says, never at the top of a page.
+TEST(ZeilenDruck, UeberschriftenRegelnUndLeerzeilenNachPlan) {
+  DruckPlan plan;
+  plan.spalten = {{.feld = 0, .spalte = 5, .trenner = false}, {.feld = 1, .spalte = 30, .trenner = false, .vor = "|"}};
+  plan.gruppe = 0;
+  plan.leer = LeerDruck::Leerzeile;
+  plan.regel = DruckRegel{10, "-", "=", 0, 0};
+  Plan p;
+  p.Drucken(plan,
+            {Zeile(ZeilenArt::Leer, {}), Zeile(ZeilenArt::Titel, {std::string("KOPF")}), Zeile(ZeilenArt::Leer, {}),
+             Zeile(ZeilenArt::Buchung, {std::string("a"), std::string("b")}), Zeile(ZeilenArt::Trenner, {}),
+             Zeile(ZeilenArt::Summe, {std::string("t"), {}}), Zeile(ZeilenArt::Doppelt, {})});
+  const auto zeilen = p.u.drucker.Zeilen();
+  ASSERT_EQ(zeilen.size(), 5u);
+  EXPECT_EQ(zeilen[0], "KOPF");  // the empty row before it was the page's first
+  EXPECT_TRUE(p.Text("KOPF")->schrift.fett);
+  EXPECT_FALSE(p.Text("a")->schrift.fett);
+  EXPECT_EQ(zeilen[1], "a|b");
+  EXPECT_EQ(p.Text("a")->y - p.Text("KOPF")->y, 2 * p.u.drucker.TextHoehe());
+  EXPECT_EQ(zeilen[2], "-");
+  EXPECT_EQ(p.Text("-")->x, p.u.drucker.SpaltenX(10));
+  EXPECT_EQ(zeilen[3], "t|");  // a total prints the column's mark without a value
+  EXPECT_EQ(zeilen[4], "=");
+}
+
+// A rule of the shortest run at least so wide, ending at its width; a
+// column at 0 continues where the one before ended; a column only with a
+// value.
+TEST(ZeilenDruck, RegellaengeFortsetzungUndSpalteNurMitWert) {
+  DruckPlan plan;
+  plan.spalten = {{.feld = 0, .spalte = 10, .trenner = false, .breite = 1300, .ausrichtung = Ausrichtung::Rechts},
+                  {.feld = 1, .spalte = 0, .trenner = false, .vor = "  ", .nurMitWert = true},
+                  {.feld = 2, .spalte = 40, .nurMitWert = true}};
+  plan.gruppe = 0;
+  plan.regel = DruckRegel{10, "_", "=", 1250, 1300};
+  Plan p;
+  p.Drucken(plan, {Zeile(ZeilenArt::Trenner, {}), Zeile(ZeilenArt::Buchung, {std::string("123"), std::string("USD")}),
+                   Zeile(ZeilenArt::Buchung, {std::string("456"), {}, std::string("x")})});
+  const DruckOperation* regel = p.u.drucker.Texte().front();
+  const int breite = p.u.drucker.TextBreite(regel->text);
+  EXPECT_GE(breite, 1250);
+  EXPECT_LT(p.u.drucker.TextBreite(regel->text.substr(1)), 1250);
+  EXPECT_EQ(regel->x + breite, p.u.drucker.SpaltenX(10) + 1300);
+  const DruckOperation* usd = p.Text("USD");
+  ASSERT_NE(usd, nullptr);
+  EXPECT_EQ(usd->x, p.u.drucker.SpaltenX(10) + 1300 + p.u.drucker.TextBreite("  "));
+  const auto zeilen = p.u.drucker.Zeilen();
+  EXPECT_EQ(zeilen[1], "123  USD");
+  EXPECT_EQ(zeilen[2], "456\xC2\xA6 x");  // the separator of the third column only where it has a value
+}
+
+// A row that carries a page limit turns the page once printed at or below it.
+TEST(ZeilenDruck, SeitengrenzeEinerZeile) {
+  DruckPlan plan;
+  plan.spalten = {{.feld = 0, .spalte = 5, .trenner = false}};
+  plan.gruppe = 0;
+  plan.seitenGrenzeFeld = 1;
+  plan.freiZeilen = 2;
+  std::vector<BerichtZeile> zeilen;
+  for (int i = 0; i < 40; ++i)
+    zeilen.push_back(Zeile(ZeilenArt::Buchung, {std::string("z") + std::to_string(i), std::int64_t{2000}}));
+  Plan p;
+  p.Drucken(plan, zeilen);
+  const int hoehe = p.u.drucker.TextHoehe();
+  // Rows from the top: the page turns after the row printed at 2000 or lower.
+  const int jeSeite = (2000 + hoehe - 1) / hoehe;
+  EXPECT_EQ(p.Text("z" + std::to_string(jeSeite - 1))->seite, 1);
+  EXPECT_EQ(p.Text("z" + std::to_string(jeSeite))->seite, 2);
+  EXPECT_EQ(p.koepfe, p.u.drucker.Seiten());
+}
+
+}  // namespace
+}  // namespace kalvio::test

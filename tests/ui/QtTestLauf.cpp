@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "statements/BilanzBerichte.h"
 #include "views/AnsichtsBerichte.h"
 
 namespace kalvio::test {
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   app.setAttribute(Qt::AA_Use96Dpi, true);
   // The reports as the desktop program registers them at its start.
   kalvio::AnsichtsBerichteEintragen(kalvio::Berichte());
+  kalvio::BilanzBerichteEintragen(kalvio::Berichte());
   std::vector<char*> argumente{argv[0]};
   for (int i = 2; i < argc; ++i) argumente.push_back(argv[i]);
   return klassen.at(argv[1])(static_cast<int>(argumente.size()), argumente.data());

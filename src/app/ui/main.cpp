@@ -12,6 +12,7 @@
 #include "frame/ui/QtOberflaeche.h"
 #include "platform/Dateien.h"
 #include "platform/ui/QtRegion.h"
+#include "statements/BilanzBerichte.h"
 #include "store/Sitzung.h"
 #include "views/AnsichtsBerichte.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   Programm programm(ui, uhr, fakten);
   ui.ProgrammSetzen(&programm);
   AnsichtsBerichteEintragen(Berichte());
+  BilanzBerichteEintragen(Berichte());
 
   // The open accounting outlives the main window, which reads it.
   Sitzung sitzung(programm);

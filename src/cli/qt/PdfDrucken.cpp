@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "cli/BilanzWahl.h"
 #include "cli/BuchhaltungLaden.h"
 #include "cli/JournalWahl.h"
 #include "cli/KontoblattWahl.h"
@@ -60,11 +61,13 @@ class Zwischendatei {
 // printer. Status 1 when the dialog refuses or the printout fails.
 int PdfDrucken(Programm& programm, const Optionen& optionen) {
   const auto& a = optionen.argumente;
-  if (a.empty()) return Falsch("'print' takes a report: sheets, sheet or journal");
+  if (a.empty()) return Falsch("'print' takes a report: sheets, sheet, journal, bilanz, bilanzusa or sumsal");
   const std::string bericht = a.front();
   const std::vector<std::string> rest(a.begin() + 1, a.end());
   KontoblattWahl blatt;
   JournalWahl journal;
+  BilanzWahl bilanzWahl;
+  const Bilanzname* bilanz = BilanzSuchen(bericht, false);
   std::string pdf;
   std::size_t felder = 0;
   if (bericht == "sheets" || bericht == "sheet") {
@@ -80,8 +83,13 @@ int PdfDrucken(Programm& programm, const Optionen& optionen) {
       return Falsch(fehler);
     pdf = PdfWert(journal.weitere);
     felder = journal.felder.size();
+  } else if (bilanz) {
+    if (const std::string fehler = BilanzWahlLesen(rest, "print", {"--pdf"}, *bilanz, bilanzWahl); !fehler.empty())
+      return Falsch(fehler);
+    pdf = PdfWert(bilanzWahl.weitere);
+    felder = bilanzWahl.felder.size();
   } else {
-    return Falsch("'print': unknown report " + bericht + " (sheets, sheet, journal)");
+    return Falsch("'print': unknown report " + bericht + " (sheets, sheet, journal, bilanz, bilanzusa, sumsal)");
   }
   if (pdf.empty()) return Falsch("'print' needs --pdf FILE");
   if (felder != (bericht == "sheet" ? 2u : 1u))
@@ -89,7 +97,7 @@ int PdfDrucken(Programm& programm, const Optionen& optionen) {
                                      : "'print " + bericht + "' takes the name of one accounting");
 
   Buchhaltung b;
-  const std::string& name = bericht == "journal" ? journal.felder[0] : blatt.felder[0];
+  const std::string& name = bericht == "journal" ? journal.felder[0] : bilanz ? bilanzWahl.felder[0] : blatt.felder[0];
   if (!BuchhaltungLaden(programm, optionen, name, b)) return FalscherAufruf;
 
   const Zwischendatei zwischen;
@@ -127,6 +135,13 @@ int PdfDrucken(Programm& programm, const Optionen& optionen) {
     if (const std::string fehler = KontoblattWaehlen(dialog, blatt.felder[1], blatt, "print"); !fehler.empty())
       return Falsch(fehler);
     dialog.Ok();
+  } else if (bilanz) {
+    // The statement's entry of the print menu, then its window.
+    programm.ausgabe.berichtSchluessel = bilanz->schluessel;
+    std::string fehler;
+    bool ok = false;
+    if (!BilanzWaehlen(programm, b, *bilanz, bilanzWahl, "print", fehler, ok)) return Falsch(fehler);
+    if (!ok) return 1;
   } else {
     JournalModell fenster(programm, b);
     fenster.Laden();

@@ -57,6 +57,10 @@ class BilanzFormTest : public QObject {
       auto* fenster = qobject_cast<BilanzForm*>(QApplication::activeModalWidget());
       QVERIFY(fenster);
       QCOMPARE(fenster->objectName(), fenstername);
+      // A failed check leaves the lambda: the window closes all the same.
+      const auto zu = qScopeGuard([&] {
+        if (!geprueft) fenster->close();
+      });
       QCOMPARE(fenster->windowTitle(), QString("Anschauen Bilanz und Erfolgsrechnung"));
       auto* grid = Kind<QTableView>(fenster, "Grid1");
       auto* ok = Kind<QPushButton>(fenster, "OKButton");

@@ -30,6 +30,10 @@ class SumSalFormTest : public QObject {
     QTimer::singleShot(0, [&] {
       auto* fenster = qobject_cast<SumSalForm*>(QApplication::activeModalWidget());
       QVERIFY(fenster);
+      // A failed check leaves the lambda: the window closes all the same.
+      const auto zu = qScopeGuard([&] {
+        if (!geprueft) fenster->close();
+      });
       QCOMPARE(fenster->windowTitle(), QString("Anschauen Summen und Salden"));
       auto* grid = Kind<QTableView>(fenster, "Grid1");
       auto* monate = Kind<QComboBox>(fenster, "Monatsliste");
@@ -44,13 +48,13 @@ class SumSalFormTest : public QObject {
       QTest::keyClick(fenster->focusWidget(), Qt::Key_Return);
       QVERIFY(grid->isVisible());
       QVERIFY(fenster->windowTitle().endsWith(": Summen und Salden für September"));
-      QCOMPARE(grid->model()->headerData(5, Qt::Horizontal).toString(), QString("September"));
-      QCOMPARE(grid->model()->headerData(9, Qt::Horizontal).toString(), QString("30.09.2023"));
+      QCOMPARE(grid->model()->headerData(6, Qt::Horizontal).toString(), QString("September"));
+      QCOMPARE(grid->model()->headerData(10, Qt::Horizontal).toString(), QString("30.09.2023"));
 
-      // Kasse: opened with 1000, 150 paid in September, 850 left.
+      // Kasse: opened with 1000, 150 paid out on 10.9 (its latest posting), 850 left.
       const int kasse = test::GridZeile(grid, "Kasse", 1);
       QVERIFY(kasse >= 0);
-      const QStringList erwartet = {"1000",   "Kasse",    "10",     "1.000,00", "", "",
+      const QStringList erwartet = {"1000",   "Kasse",    "9",      "1.000,00", "", "",
                                     "150,00", "1.000,00", "150,00", "850,00",   ""};
       for (int spalte = 0; spalte < erwartet.size(); ++spalte)
         QCOMPARE(grid->model()->index(kasse, spalte).data().toString(), erwartet[spalte]);
@@ -86,7 +90,8 @@ class SumSalFormTest : public QObject {
     QCOMPARE(QString::fromStdString(u.ui.Probleme()), QString());
   }
 
-  // From the print menu OK goes on to the print window with the report's key.
+  // From the print menu (modal there too) OK goes on to the print window
+  // with the report's key.
   void printEntryOpensPrintWindow() {
     test::BilanzFensterUmgebung u;
     std::string schluessel;
@@ -101,6 +106,10 @@ class SumSalFormTest : public QObject {
     QTimer::singleShot(0, [&] {
       QWidget* fenster = QApplication::activeModalWidget();
       QVERIFY(fenster && fenster->objectName() == "SumSalForm");
+      // A failed check leaves the lambda: the window closes all the same.
+      const auto zu = qScopeGuard([&] {
+        if (!geprueft) fenster->close();
+      });
       QCOMPARE(fenster->windowTitle(), QString("Drucken Summen und Salden"));
       QTest::mouseClick(Kind<QPushButton>(fenster, "OKButton"), Qt::LeftButton);
       QCOMPARE(schluessel, std::string("SUMSAL"));

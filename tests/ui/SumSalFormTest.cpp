@@ -48,8 +48,12 @@ class SumSalFormTest : public QObject {
       QTest::keyClick(fenster->focusWidget(), Qt::Key_Return);
       QVERIFY(grid->isVisible());
       QVERIFY(fenster->windowTitle().endsWith(": Summen und Salden für September"));
-      QCOMPARE(grid->model()->headerData(6, Qt::Horizontal).toString(), QString("September"));
-      QCOMPARE(grid->model()->headerData(10, Qt::Horizontal).toString(), QString("30.09.2023"));
+      // The debit and credit titles stand under the column titles, not among the rows.
+      QCOMPARE(grid->model()->headerData(3, Qt::Horizontal).toString(), QString("Eröffnungs\nSoll"));
+      QCOMPARE(grid->model()->headerData(6, Qt::Horizontal).toString(), QString("September\nHaben"));
+      QCOMPARE(grid->model()->headerData(10, Qt::Horizontal).toString(), QString("30.09.2023\nHaben"));
+      QCOMPARE(test::GridZeile(grid, "Soll", 3), -1);
+      QCOMPARE(grid->model()->index(1, 1).data().toString(), QString("A K T I V E N"));
 
       // Kasse: opened with 1000, 150 paid out on 10.9 (its latest posting), 850 left.
       const int kasse = test::GridZeile(grid, "Kasse", 1);

@@ -36,7 +36,6 @@ BilanzForm::BilanzForm(Programm& programm, Buchhaltung& buchhaltung, Bilanzart a
       [this] { Anwenden(); });
   zeile->addWidget(stichtagLabel_);
   zeile->addWidget(stichtag_);
-  zeile->addStretch();
   auswahl->addLayout(zeile);
   fremd_ = new QCheckBox(Q(modell_.Text(TextFremdwaehrungenAnzeigen)), this);
   fremd_->setObjectName("chkboxFremd");

@@ -43,7 +43,7 @@ BilanzfensterForm::~BilanzfensterForm() {
   if (grid_) grid_->Binden(nullptr);
 }
 
-void BilanzfensterForm::Bauen(const Beschriftung& texte, QLayout* auswahl, int breite) {
+void BilanzfensterForm::Bauen(const Beschriftung& texte, QLayout* auswahl, int breite, int kopfzeilen) {
   auto* layout = new QVBoxLayout(this);
   auto* oben = new QHBoxLayout;
   auto* links = new QVBoxLayout;
@@ -86,6 +86,7 @@ void BilanzfensterForm::Bauen(const Beschriftung& texte, QLayout* auswahl, int b
 
   grid_ = new RasterAnsicht(this);
   grid_->Binden(&modell_.raster);
+  grid_->FesteZeilen(kopfzeilen);
   // The grid takes the height once it shows; before, the options keep their
   // own size and the space stays below them.
   layout->addWidget(grid_, 1000);

@@ -40,8 +40,9 @@ class BilanzfensterForm : public QDialog {
 
   // The shared controls with `auswahl` (the window's own choice) beside the
   // levels; the window `breite` twips wide (0: the screen's width), as
-  // tall as the screen leaves, centred.
-  void Bauen(const Beschriftung& texte, QLayout* auswahl, int breite);
+  // tall as the screen leaves, centred. The grid's first `kopfzeilen` rows
+  // stay under its titles.
+  void Bauen(const Beschriftung& texte, QLayout* auswahl, int breite, int kopfzeilen = 0);
   // Shows the model's state: caption, options, buttons, grid, focus.
   void Anwenden();
   // Runs a model event and shows the state afterwards.

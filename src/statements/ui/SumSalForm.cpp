@@ -29,12 +29,12 @@ SumSalForm::SumSalForm(Programm& programm, Buchhaltung& buchhaltung, QWidget* el
           [this](int position) { Ausfuehren([&] { modell_.MonatWaehlen(position); }); });
   zeile->addWidget(label);
   zeile->addWidget(monatsliste_);
-  zeile->addStretch();
   auswahl->addLayout(zeile);
   auswahl->addStretch();
 
-  // As wide as the screen: the ten columns need it.
-  Bauen({TextSumSalZusammenfassen, TextSumSalKontoblatt, TextSumSalDrucken}, auswahl, 0);
+  // As wide as the screen: the ten columns need it. The debit and credit
+  // titles of the grid's first row stay under the column titles.
+  Bauen({TextSumSalZusammenfassen, TextSumSalKontoblatt, TextSumSalDrucken}, auswahl, 0, 1);
   monatsliste_->setFocus();
 }
 

@@ -3,9 +3,11 @@
 // the account sheet of the selected line, Escape.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
@@ -131,6 +133,31 @@ class BilanzFormTest : public QObject {
     QVERIFY(geprueft);
     QCOMPARE(u.programm.bilanz.stichtagEingabe, std::string("30.09"));
     QCOMPARE(QString::fromStdString(u.ui.Probleme()), QString());
+  }
+
+  // The foreign-currency box, shown where currencies exist, brings the
+  // column of the balances in their own currency; the window holds it whole.
+  void foreignCurrencyColumn() {
+    test::BilanzFensterUmgebung u;
+    Buchhaltung& b = u.sitzung.Offene();
+    b.waehrungen.push_back({"US-Dollar", "USD", "2", "0.9", "", {1000}});
+    BilanzForm fenster(u.programm, b);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    auto* fremd = Kind<QCheckBox>(fenster, "chkboxFremd");
+    QVERIFY(fremd->isVisible());
+    QTest::mouseClick(fremd, Qt::LeftButton);
+    QTest::mouseClick(Kind<QPushButton>(fenster, "OKButton"), Qt::LeftButton);
+    auto* grid = Kind<QTableView>(fenster, "Grid1");
+    QVERIFY(grid->isVisible());
+    QCOMPARE(grid->model()->headerData(5, Qt::Horizontal).toString(), QString("In Fremdwährung"));
+    const int kasse = test::GridZeile(grid, "Kasse", 2);
+    // Kasse is kept in the currency (no foreign amount posted); Berg is not.
+    QCOMPARE(grid->model()->index(kasse, 5).data().toString(), QString("0,00"));
+    QCOMPARE(grid->model()->index(test::GridZeile(grid, "Berg", 2), 5).data().toString(), QString());
+    QCoreApplication::processEvents();
+    QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+    fenster.reject();
   }
 };
 

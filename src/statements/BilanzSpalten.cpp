@@ -57,11 +57,42 @@ ExportForm MonatssaldenForm(const BerichtZeile& zeile) {
   return {MonatsPositionen * 2 + 2, true};
 }
 
+// The number and the name, then `betraege`; the walk makes the blank rows.
+ExportPlan Exportplan(std::vector<ExportSpalte> betraege, ExportForm (*form)(const BerichtZeile&)) {
+  ExportPlan plan;
+  plan.spalten = {{.feld = BFeldNummer, .format = FormatKontoNr}, {.feld = BFeldName}};
+  plan.spalten.insert(plan.spalten.end(), betraege.begin(), betraege.end());
+  plan.gruppe = 0;
+  plan.form = form;
+  return plan;
+}
+
 RasterSpalte Spalte(std::string titel, int breite, Ausrichtung ausrichtung = Ausrichtung::Links) {
   return {std::move(titel), breite, ausrichtung};
 }
 
-DruckRegel Unterstrich() { return {12, std::string(77, '_'), std::string(71, '='), 0, 0}; }
+// The printed balance sheets: number and name, then `betrag` at column 70;
+// blank rows from the walk, the page turned where a row says.
+DruckPlan Bilanzplan(std::size_t betrag, DruckRegel regel) {
+  DruckPlan plan;
+  plan.spalten = {
+      {.feld = BFeldNummer, .spalte = 12, .trenner = false, .format = FormatKontoNr},
+      // The name stands whole: a long one moves the amounts to the next line.
+      {.feld = BFeldName, .spalte = 22, .trenner = false},
+      {.feld = betrag,
+       .spalte = 70,
+       .trenner = false,
+       .breite = 1300,
+       .ausrichtung = Ausrichtung::Rechts,
+       .format = FormatBetrag},
+  };
+  plan.gruppe = 0;
+  plan.leer = LeerDruck::Leerzeile;
+  plan.regel = std::move(regel);
+  plan.seitenGrenzeFeld = BFeldSeitenGrenze;
+  plan.freiZeilen = 2;
+  return plan;
+}
 
 }  // namespace
 
@@ -147,19 +178,9 @@ BerichtZeile SummenKopfzeile(const Texte& texte) {
 
 DruckPlan ZweispaltigerDruckPlan(bool fremd) {
   using A = Ausrichtung;
-  DruckPlan plan;
-  plan.spalten = {
-      {.feld = BFeldNummer, .spalte = 12, .trenner = false, .format = FormatKontoNr},
-      // The name stands whole: a long one moves the amounts to the next line.
-      {.feld = BFeldName, .spalte = 22, .trenner = false},
-      {.feld = BFeldSoll,
-       .spalte = 70,
-       .trenner = false,
-       .breite = 1300,
-       .ausrichtung = A::Rechts,
-       .format = FormatBetrag},
-      {.feld = BFeldHaben, .spalte = 86, .breite = 1300, .ausrichtung = A::Rechts, .format = FormatBetrag},
-  };
+  DruckPlan plan = Bilanzplan(BFeldSoll, {12, std::string(77, '_'), std::string(71, '='), 0, 0});
+  plan.spalten.push_back(
+      {.feld = BFeldHaben, .spalte = 86, .breite = 1300, .ausrichtung = A::Rechts, .format = FormatBetrag});
   if (fremd)
     plan.spalten.push_back({.feld = BFeldFremd,
                             .spalte = 104,
@@ -167,27 +188,13 @@ DruckPlan ZweispaltigerDruckPlan(bool fremd) {
                             .ausrichtung = A::Rechts,
                             .format = FormatBetrag,
                             .nurMitWert = true});
-  plan.gruppe = 0;
-  plan.leer = LeerDruck::Leerzeile;
-  plan.regel = Unterstrich();
-  plan.seitenGrenzeFeld = BFeldSeitenGrenze;
-  plan.freiZeilen = 2;
   return plan;
 }
 
 DruckPlan EinspaltigerDruckPlan(bool fremd) {
   using A = Ausrichtung;
-  DruckPlan plan;
-  plan.spalten = {
-      {.feld = BFeldNummer, .spalte = 12, .trenner = false, .format = FormatKontoNr},
-      {.feld = BFeldName, .spalte = 22, .trenner = false},
-      {.feld = BFeldBetrag,
-       .spalte = 70,
-       .trenner = false,
-       .breite = 1300,
-       .ausrichtung = A::Rechts,
-       .format = FormatBetrag},
-  };
+  // The shortest run of underscores (equals signs) at least 1250 twips wide, ending with the amounts.
+  DruckPlan plan = Bilanzplan(BFeldBetrag, {70, "_", "=", 1250, 1300});
   if (fremd) {
     // The currency right after the amount, then its balance.
     plan.spalten.push_back({.feld = BFeldWaehrung,
@@ -203,12 +210,6 @@ DruckPlan EinspaltigerDruckPlan(bool fremd) {
                             .vor = "  ",
                             .nurMitWert = true});
   }
-  plan.gruppe = 0;
-  plan.leer = LeerDruck::Leerzeile;
-  // The shortest run of underscores (equals signs) at least 1250 twips wide, ending with the amounts.
-  plan.regel = DruckRegel{70, "_", "=", 1250, 1300};
-  plan.seitenGrenzeFeld = BFeldSeitenGrenze;
-  plan.freiZeilen = 2;
   return plan;
 }
 
@@ -260,24 +261,13 @@ DruckPlan SummenDruckPlan(int o, int zeichenBreite) {
 }
 
 ExportPlan ZweispaltigerExportPlan() {
-  ExportPlan plan;
-  plan.spalten = {{.feld = BFeldNummer, .format = FormatKontoNr},
-                  {.feld = BFeldName},
-                  {.feld = BFeldSoll, .format = FormatExportBetrag},
-                  {.feld = BFeldHaben, .format = FormatExportBetrag}};
-  plan.gruppe = 0;
-  plan.form = ZweispaltigeForm;
-  return plan;
+  return Exportplan(
+      {{.feld = BFeldSoll, .format = FormatExportBetrag}, {.feld = BFeldHaben, .format = FormatExportBetrag}},
+      ZweispaltigeForm);
 }
 
 ExportPlan EinspaltigerExportPlan() {
-  ExportPlan plan;
-  plan.spalten = {{.feld = BFeldNummer, .format = FormatKontoNr},
-                  {.feld = BFeldName},
-                  {.feld = BFeldBetrag, .format = FormatExportBetrag}};
-  plan.gruppe = 0;
-  plan.form = EinspaltigeForm;
-  return plan;
+  return Exportplan({{.feld = BFeldBetrag, .format = FormatExportBetrag}}, EinspaltigeForm);
 }
 
 ExportPlan SummenExportPlan() {
@@ -294,16 +284,10 @@ ExportPlan SummenExportPlan() {
 }
 
 ExportPlan MonatssaldenExportPlan(int monate) {
-  ExportPlan plan;
-  plan.spalten = {{.feld = BFeldNummer, .format = FormatKontoNr}, {.feld = BFeldName}};
-  for (int p = 0; p <= monate && p < MonatsPositionen; ++p) {
-    const std::size_t feld = BFeldMonate + 2 * static_cast<std::size_t>(p);
-    plan.spalten.push_back({.feld = feld, .format = FormatExportBetrag});
-    plan.spalten.push_back({.feld = feld + 1, .format = FormatExportBetrag});
-  }
-  plan.gruppe = 0;
-  plan.form = MonatssaldenForm;
-  return plan;
+  std::vector<ExportSpalte> betraege;
+  for (std::size_t feld = BFeldMonate; feld < BFeldMonate + 2 * static_cast<std::size_t>(monate + 1); ++feld)
+    betraege.push_back({.feld = feld, .format = FormatExportBetrag});
+  return Exportplan(std::move(betraege), MonatssaldenForm);
 }
 
 }  // namespace kalvio

@@ -8,6 +8,12 @@ namespace {
 const std::string kTotal = std::string(35, ' ') + "Total";  // screen and paper: right before the amounts
 const std::string kExportTotal = "   Total";
 
+// The headings of the sections: screen, paper, file.
+constexpr TextId kAktiven[] = {TextAktivenTitel, TextAktivenDruck, TextAktivenDruck};
+constexpr TextId kPassiven[] = {TextPassivenTitel, TextPassivenDruck, TextPassivenDruck};
+constexpr TextId kAufwand[] = {TextAufwandTitel, TextAufwandDruck, TextAufwandDruck};
+constexpr TextId kErtrag[] = {TextErtragTitel, TextErtragDruck, TextErtragDruck};
+
 // Builds the steps of one statement for one target.
 class Aufbau {
  public:
@@ -40,6 +46,12 @@ class Aufbau {
   void Leer(int bildschirm, int druck, int datei, Bedingung bedingung = Bedingung::Immer) {
     const int n = ohneLeer ? 0 : Druck() ? druck : Export() ? datei : bildschirm;
     for (int i = 0; i < n; ++i) Neu(SchrittArt::Leer, bedingung);
+  }
+  // A section under its heading (titel: screen, paper, file).
+  void Abschnitt(const TextId titel[3], bool bilanzseite, Kontenklasse klasse, Fach fach, int faktor) {
+    Titel(titel[0], titel[1], titel[2], bilanzseite);
+    Leer(1, 1, 0);
+    Abschnitt(klasse, fach, faktor);
   }
   void Abschnitt(Kontenklasse klasse, Fach fach, int faktor, PassivTeil teil = PassivTeil::Alle) {
     Schritt& s = Neu(SchrittArt::Abschnitt);
@@ -77,25 +89,26 @@ class Aufbau {
   BilanzZiel ziel_;
 };
 
-// The income statement of the two-column layouts: the loss in the
-// expenses, the profit in the revenues, the combined total, the check.
-void Erfolgsrechnung(Aufbau& a, TextId aufwand, TextId aufwandDruck, TextId aufwandDatei, TextId ertrag,
-                     TextId ertragDruck, TextId ertragDatei, const std::string& label, unsigned kombiniert) {
-  a.Titel(aufwand, aufwandDruck, aufwandDatei, false);
-  a.Leer(1, 1, 0);
-  a.Abschnitt(Kontenklasse::Aufwand, Fach::Aufwand, 1);
-  a.Leer(0, 0, 1, Bedingung::Verlust);
-  a.Summe({Fach::Aufwand}, label, 1, Bedingung::Verlust);
-  a.Zeile(SchrittArt::Verlust, Fach::Aufwand, -1, Bedingung::Verlust);
-  a.Summe({Fach::Aufwand}, label);
+// A section of the income statement; when the balance result falls on its
+// side (a loss among the expenses, a profit among the revenues) its total
+// and the result line come before the section's total.
+void Erfolgsabschnitt(Aufbau& a, Kontenklasse klasse, Fach fach, const TextId titel[3], Bedingung bedingung,
+                      SchrittArt ergebnis, const std::string& label) {
+  a.Abschnitt(titel, false, klasse, fach, 1);
+  a.Leer(0, 0, 1, bedingung);
+  a.Summe({fach}, label, 1, bedingung);
+  a.Zeile(ergebnis, fach, -1, bedingung);
+  a.Summe({fach}, label);
+}
+
+// The income statement of the two-column layouts: the expenses and the
+// revenues (their headings for screen, paper and file), the combined total,
+// the check.
+void Erfolgsrechnung(Aufbau& a, const TextId aufwand[3], const TextId ertrag[3], const std::string& label,
+                     unsigned kombiniert) {
+  Erfolgsabschnitt(a, Kontenklasse::Aufwand, Fach::Aufwand, aufwand, Bedingung::Verlust, SchrittArt::Verlust, label);
   a.Leer(1, 2, 1);
-  a.Titel(ertrag, ertragDruck, ertragDatei, false);
-  a.Leer(1, 1, 0);
-  a.Abschnitt(Kontenklasse::Ertrag, Fach::Ertrag, 1);
-  a.Leer(0, 0, 1, Bedingung::Gewinn);
-  a.Summe({Fach::Ertrag}, label, 1, Bedingung::Gewinn);
-  a.Zeile(SchrittArt::Gewinn, Fach::Ertrag, -1, Bedingung::Gewinn);
-  a.Summe({Fach::Ertrag}, label);
+  Erfolgsabschnitt(a, Kontenklasse::Ertrag, Fach::Ertrag, ertrag, Bedingung::Gewinn, SchrittArt::Gewinn, label);
   a.Summe({Fach::Aufwand, Fach::Ertrag}, label).teile = kombiniert;
   a.Doppelt();
   a.Neu(SchrittArt::Pruefen);
@@ -107,15 +120,11 @@ Gliederung ZweispaltigeBilanz(BilanzZiel ziel) {
   Aufbau a(ziel);
   const std::string& total = a.TotalLabel();
   a.Teil();
-  a.Titel(TextAktivenTitel, TextAktivenDruck, TextAktivenDruck, true);
-  a.Leer(1, 1, 0);
-  a.Abschnitt(Kontenklasse::Aktiven, Fach::Aktiven, 1);
+  a.Abschnitt(kAktiven, true, Kontenklasse::Aktiven, Fach::Aktiven, 1);
   a.Summe({Fach::Aktiven}, total).seitenGrenze = a.Druck() ? SeitenGrenzeLang : 0;
   if (a.Bildschirm()) a.Doppelt();
   a.Leer(1, 2, 1);
-  a.Titel(TextPassivenTitel, TextPassivenDruck, TextPassivenDruck, true);
-  a.Leer(1, 1, 0);
-  a.Abschnitt(Kontenklasse::Passiven, Fach::Passiven, 1);
+  a.Abschnitt(kPassiven, true, Kontenklasse::Passiven, Fach::Passiven, 1);
   a.Summe({Fach::Passiven}, total);
   a.Leer(1, 2, 1);
   a.Zeile(SchrittArt::Kapital, Fach::Passiven, 1);
@@ -127,8 +136,7 @@ Gliederung ZweispaltigeBilanz(BilanzZiel ziel) {
   a.Leer(2, 2, 1);
 
   a.Teil();
-  Erfolgsrechnung(a, TextAufwandTitel, TextAufwandDruck, TextAufwandDruck, TextErtragTitel, TextErtragDruck,
-                  TextErtragDruck, total, TeilAlles);
+  Erfolgsrechnung(a, kAufwand, kErtrag, total, TeilAlles);
   return std::move(a.g_);
 }
 
@@ -145,9 +153,7 @@ Gliederung EinspaltigeBilanz(BilanzZiel ziel) {
     }
   };
   a.Teil();
-  a.Titel(TextAktivenTitel, TextAktivenDruck, TextAktivenDruck, true);
-  a.Leer(1, 1, 0);
-  a.Abschnitt(Kontenklasse::Aktiven, Fach::Aktiven, 1);
+  a.Abschnitt(kAktiven, true, Kontenklasse::Aktiven, Fach::Aktiven, 1);
   a.Summe({Fach::Aktiven}, total).seitenGrenze = a.Druck() ? SeitenGrenzeLang : 0;
   a.Doppelt();
   a.Leer(1, 2, 1);
@@ -168,14 +174,10 @@ Gliederung EinspaltigeBilanz(BilanzZiel ziel) {
   a.Leer(3, 0, 1);
 
   a.Teil();
-  a.Titel(TextErtragTitel, TextErtragDruck, TextErtragDruck, false);
-  a.Leer(1, 1, 0);
-  a.Abschnitt(Kontenklasse::Ertrag, Fach::Ertrag, -1);
+  a.Abschnitt(kErtrag, false, Kontenklasse::Ertrag, Fach::Ertrag, -1);
   a.Summe({Fach::Ertrag}, total, -1);
   a.Leer(1, 2, 1);
-  a.Titel(TextAufwandTitel, TextAufwandDruck, TextAufwandDruck, false);
-  a.Leer(1, 1, 0);
-  a.Abschnitt(Kontenklasse::Aufwand, Fach::Aufwand, 1);
+  a.Abschnitt(kAufwand, false, Kontenklasse::Aufwand, Fach::Aufwand, 1);
   a.Summe({Fach::Aufwand}, total);
   a.Leer(1, 2, 1);
   if (!a.Export()) a.Neu(SchrittArt::Trenner);
@@ -213,8 +215,9 @@ Gliederung Summenbilanz(BilanzZiel ziel) {
   a.Zeile(SchrittArt::Reinvermoegen, Fach::Passiven, -1);
   a.Leer(2, 2, 0);
   // The combined total of expenses and revenues: their balances only, as the balance sheet's.
-  Erfolgsrechnung(a, TextAufwandTitel, tabelle + 2, TextAufwandTitel, TextErtragTitel, tabelle + 3, TextErtragTitel,
-                  total, TeilSaldo);
+  const TextId aufwand[] = {TextAufwandTitel, tabelle + 2, TextAufwandTitel};
+  const TextId ertrag[] = {TextErtragTitel, tabelle + 3, TextErtragTitel};
+  Erfolgsrechnung(a, aufwand, ertrag, total, TeilSaldo);
   return std::move(a.g_);
 }
 

@@ -152,6 +152,8 @@ void Bilanzlauf::Schritt(const kalvio::Schritt& s) {
       Summen(s.fach).haben += stand_.bilanzErgebnis.Betrag();
       break;
     case SchrittArt::Gewinn:
+      // The line shows the income statement's result, the total takes the
+      // balance sheet's: they differ only where text 195 says the books do.
       Ergebniszeile(texte_(TextReingewinn) + startDatum_ + "-" + stichtag_, ErfolgsErgebnis(), s.faktor);
       Summen(s.fach).soll += stand_.bilanzErgebnis.Betrag();
       break;

@@ -146,7 +146,10 @@ TEST_F(BilanzCliTest, ExporteWieDasExportfenster) {
     const std::string aus = (dir->Pfad() / "aus.txt").string();
     const Lauf lauf = Starten("export " + f.argumente + " --out " + aus);
     EXPECT_EQ(lauf.status, 0) << lauf.ausgabe;
-    test::GoldenVergleichen("bilanz/" + f.golden, OhneVerzeichnis(dir->Lesen("aus.txt")));
+    const std::string datei = dir->Lesen("aus.txt");
+    test::GoldenVergleichen("bilanz/" + f.golden, OhneVerzeichnis(datei));
+    // Amounts without thousands separators (the machine's separator is ".").
+    EXPECT_EQ(std::regex_search(datei, std::regex("[0-9]\\.[0-9]{3}[,;\"\\t ]")), false);
   }
   // Without --out the proposed names of the Part's table.
   EXPECT_EQ(Starten("export sumsal FIRMA --month 2").status, 0);

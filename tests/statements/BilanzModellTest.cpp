@@ -202,3 +202,36 @@ TEST(BilanzModell, NeuAufbauNachGeaendertenBuchungenUndZaehler) {
 
 }  // namespace
 }  // namespace kalvio::test
+
+namespace kalvio::test {
+namespace {
+
+// The foreign-currency column: each line of an account with a currency shows
+// its balance in that currency with the currency's decimals.
+TEST(BilanzModell, FremdwaehrungsSpalte) {
+  Posten verkauf = Buchung(5, 8, 100, BKasse, BVerkauf);
+  verkauf.fremdbetrag = 1085000;  // 108.5 in the currency
+  BilanzUmgebung u({verkauf});
+  Waehrung dollar;
+  dollar.waehrungsName = "US-Dollar";
+  dollar.waehrungsKuerzel = "USD";
+  dollar.waehrungsDezimalen = "3";
+  dollar.waehrungsKonten = {1000};
+  u.b.waehrungen = {dollar};
+  for (const Bilanzart art : {Bilanzart::Zweispaltig, Bilanzart::Einspaltig}) {
+    BilanzModell m(u.programm, u.b, art);
+    m.Laden();
+    ASSERT_TRUE(m.FremdSichtbar());
+    m.FremdKlick(true);
+    ASSERT_TRUE(m.Ok());
+    const int kasse = Zeile(m.raster, "Kasse");
+    ASSERT_NE(kasse, 0);
+    EXPECT_EQ(m.raster.Zelle(kasse, 5), "108,500");
+    EXPECT_EQ(m.raster.Zelle(kasse, 4), art == Bilanzart::Einspaltig ? "USD" : "");
+    EXPECT_EQ(m.raster.Spalten()[5].titel, "In Fremdwährung");
+    EXPECT_EQ(m.raster.Zelle(Zeile(m.raster, "Verkauf"), 5), "");
+  }
+}
+
+}  // namespace
+}  // namespace kalvio::test

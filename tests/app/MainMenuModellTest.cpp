@@ -201,6 +201,7 @@ TEST_F(MainMenuModellTest, EntriesSetTheOutputValuesAndOpenTheirWindow) {
       {1, "Drucken_Bilanz_Standard_Zwei", "BilanzUSA modal", AufDrucker, "BILANZ", AlleKonten, 0, true, true},
       {0, "Drucken_Bilanz_Standard_Eine", "BilanzUSA modal", AufDrucker, "BILANZUSA", AlleKonten, 0, true, true},
       {0, "Drucken_BWA", "BWAForm", AufDrucker, "BWA", AlleKonten, 3, true, true},
+      {0, "Drucken_SumSal", "SumSalForm modal", AufDrucker, "SUMSAL", AlleKonten, 0, true, true},
       {0, "Drucken_Journal", "JournalForm modal", AufDrucker, "JOURNAL", AlleKonten, 0, true, false},
       {0, "Drucken_Namenliste", "DruckAbbrForm modal", AufBildschirm, "NAMEN", AlleKonten, 0, false, false},
       {0, "Export_Konto_Einzel", "Ansch_Konto_Form modal", InTextdatei, "GANZ", EinKonto, 0, true, true},

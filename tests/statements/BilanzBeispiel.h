@@ -5,6 +5,7 @@
 // test gives, and the statement windows' registry entries.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,25 @@ inline Posten Buchung(int tag, int monat, std::int64_t betrag, int soll, int hab
   return p;
 }
 
+// The sample accounting in `b` with the postings given: `konten` the chart,
+// without one the sample statement chart.
+inline void BilanzBuchhaltungAnlegen(Buchhaltung& b, Programm& programm, Oberflaeche& ui,
+                                     const std::filesystem::path& dir, const std::vector<Posten>& posten,
+                                     int startMonat = 7, const KontenTabelle* konten = nullptr) {
+  if (konten)
+    b.konten = *konten;
+  else
+    BilanzKontenplan(b.konten);
+  BeispielPeriode(b, startMonat, "23", startMonat == 1 ? "23" : "24");
+  b.traKonvertiert = b.fremdbetraegeGenullt = 1;
+  b.kopfzeile = "Muster GmbH";
+  b.buchhaltungsPfad = dir / "Firma";
+  FehlerDatei* roh = nullptr;
+  DateiHalten(b, Datei(posten), roh);
+  IndexAufbauen(b, ui, programm.Sprache());
+  IndexPruefen(b, ui, programm.Sprache());
+}
+
 struct BilanzUmgebung {
   TempVerzeichnis dir;
   SkriptOberflaeche ui;
@@ -103,18 +123,7 @@ struct BilanzUmgebung {
   // `konten`: the chart; without one the sample statement chart.
   explicit BilanzUmgebung(const std::vector<Posten>& posten, int startMonat = 7,
                           const KontenTabelle* konten = nullptr) {
-    if (konten)
-      b.konten = *konten;
-    else
-      BilanzKontenplan(b.konten);
-    BeispielPeriode(b, startMonat, "23", startMonat == 1 ? "23" : "24");
-    b.traKonvertiert = b.fremdbetraegeGenullt = 1;
-    b.kopfzeile = "Muster GmbH";
-    b.buchhaltungsPfad = dir.Pfad() / "Firma";
-    FehlerDatei* roh = nullptr;
-    DateiHalten(b, Datei(posten), roh);
-    IndexAufbauen(b, ui, programm.Sprache());
-    IndexPruefen(b, ui, programm.Sprache());
+    BilanzBuchhaltungAnlegen(b, programm, ui, dir.Pfad(), posten, startMonat, konten);
     BilanzBerichteEintragen(Berichte());
     for (const char* name : {"Ansch_Konto_Form", "DruckAbbrForm", "FileExportForm"})
       programm.Fenster().Eintragen(name, {[this](const FensterAufruf& a) { geoeffnet.push_back(a.name); }, {}, {}});

@@ -11,6 +11,8 @@
 #include "posting/ui/Calculator.h"
 #include "posting/ui/Textmode_Form.h"
 #include "posting/ui/VerknuepfForm.h"
+#include "statements/ui/BilanzForm.h"
+#include "statements/ui/SumSalForm.h"
 #include "store/Sitzung.h"
 #include "store/ui/Buchperiode_Form.h"
 #include "store/ui/FileForm.h"
@@ -53,6 +55,8 @@ void SitzungAnschliessen(MainMenu& hauptfenster, Programm& programm, Sitzung& si
   KtoblattModeFormEintragen(wirt, programm, offene);
   JournalFormEintragen(wirt, programm, offene);
   BuchSuchFormEintragen(wirt, programm, offene);
+  BilanzFormEintragen(wirt, programm, offene);
+  SumSalFormEintragen(wirt, programm, offene);
   DruckAbbrFormEintragen(wirt, programm, offene);
   FileExportFormEintragen(wirt, programm, offene);
   hauptfenster.MenueAktualisieren();

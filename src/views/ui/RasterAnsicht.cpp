@@ -22,10 +22,15 @@ RasterAnsicht::RasterAnsicht(QWidget* eltern) : QTableView(eltern) {
     return (sp->ausrichtung == Ausrichtung::Rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
   };
   modell_ = new ZeilenModell(
-      {.zeilen = [this] { return raster_ ? raster_->Zeilen() - 1 : 0; },
+      {.zeilen = [this] { return raster_ ? std::max(0, raster_->Zeilen() - 1 - fest_) : 0; },
        .spalten = [this] { return raster_ ? raster_->Spaltenzahl() : 0; },
-       .zelle = [this](int zeile, int s) { return raster_ ? raster_->Zelle(zeile + 1, s) : std::string(); },
-       .kopf = [spalte](int s) { return spalte(s) ? spalte(s)->titel : std::string(); },
+       .zelle = [this](int zeile, int s) { return raster_ ? raster_->Zelle(zeile + 1 + fest_, s) : std::string(); },
+       .kopf =
+           [this, spalte](int s) {
+             std::string titel = spalte(s) ? spalte(s)->titel : std::string();
+             for (int z = 1; raster_ && z <= fest_; ++z) titel += "\n" + raster_->Zelle(z, s);
+             return titel;
+           },
        .ausrichtung = ausgerichtet,
        .kopfAusrichtung = ausgerichtet},
       this);
@@ -48,15 +53,22 @@ RasterAnsicht::RasterAnsicht(QWidget* eltern) : QTableView(eltern) {
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   horizontalHeader()->setHighlightSections(false);
-  connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) { emit geklickt(i.row() + 1, i.column()); });
+  connect(this, &QTableView::clicked, this,
+          [this](const QModelIndex& i) { emit geklickt(i.row() + 1 + fest_, i.column()); });
   connect(this, &QTableView::doubleClicked, this,
-          [this](const QModelIndex& i) { emit doppelklick(i.row() + 1, i.column()); });
+          [this](const QModelIndex& i) { emit doppelklick(i.row() + 1 + fest_, i.column()); });
 }
 
 void RasterAnsicht::Binden(const Raster* raster) {
   raster_ = raster;
   modell_->Neu();
   stand_ = raster ? raster->Stand() : 0;
+  Anwenden();
+}
+
+void RasterAnsicht::FesteZeilen(int zeilen) {
+  fest_ = std::max(0, zeilen);
+  modell_->Neu();
   Anwenden();
 }
 
@@ -71,7 +83,7 @@ void RasterAnsicht::Anwenden() {
   // The selection is the core's: the current row's selected columns.
   QItemSelectionModel* auswahl = selectionModel();
   auswahl->clearSelection();
-  const int zeile = raster_->AktuelleZeile() - 1;
+  const int zeile = raster_->AktuelleZeile() - 1 - fest_;
   if (zeile >= 0 && zeile < modell_->rowCount()) {
     const int von = std::max(0, raster_->AuswahlVon());
     const int bis = std::min(raster_->AuswahlBis(), raster_->Spaltenzahl() - 1);
@@ -81,7 +93,7 @@ void RasterAnsicht::Anwenden() {
     auswahl->setCurrentIndex(modell_->index(zeile, std::max(0, raster_->AktuelleSpalte())),
                              QItemSelectionModel::NoUpdate);
   }
-  const int oben = raster_->ObersteZeile() - 1;
+  const int oben = raster_->ObersteZeile() - 1 - fest_;
   if (oben >= 0 && oben < modell_->rowCount()) verticalScrollBar()->setValue(oben);
 }
 
@@ -94,7 +106,7 @@ int RasterAnsicht::SpaltenBreite() const {
 
 void RasterAnsicht::keyPressEvent(QKeyEvent* ereignis) {
   if (ereignis->key() == Qt::Key_Space && currentIndex().isValid()) {
-    emit geklickt(currentIndex().row() + 1, currentIndex().column());
+    emit geklickt(currentIndex().row() + 1 + fest_, currentIndex().column());
     return;
   }
   // Enter and Escape belong to the window (its default and cancel buttons).
@@ -107,7 +119,7 @@ void RasterAnsicht::keyPressEvent(QKeyEvent* ereignis) {
 
 int RasterAnsicht::SichtbareObersteZeile() const {
   const int zeile = rowAt(0);
-  return zeile < 0 ? 1 : zeile + 1;
+  return (zeile < 0 ? 0 : zeile) + 1 + fest_;
 }
 
 }  // namespace kalvio

@@ -24,6 +24,10 @@ class RasterAnsicht : public QTableView {
   // widths and alignment, the current row with its selected columns and the
   // top row.
   void Anwenden();
+  // The first `zeilen` rows of the grid belong to the header (a second
+  // title row): they show under the titles and never scroll away. The
+  // signals and the core's positions still count every row.
+  void FesteZeilen(int zeilen);
   // The width all columns take (for the window's width).
   int SpaltenBreite() const;
   // The first row visible now (the user may have scrolled), in the core's count.
@@ -41,6 +45,7 @@ class RasterAnsicht : public QTableView {
   const Raster* raster_ = nullptr;
   ZeilenModell* modell_ = nullptr;
   std::uint64_t stand_ = ~std::uint64_t{0};
+  int fest_ = 0;
 };
 
 }  // namespace kalvio

@@ -156,7 +156,7 @@ class Buchen_FormTest : public QObject {
     QCOMPARE(QString::fromStdString(fenster->Modell().Caption()), QString("Buchungsformular (Aendern)"));
     // A report entry of the main window resets the posting window's modes.
     u.ui.ErwarteMeldung("noch nicht");  // the report itself is not there yet
-    hauptfenster.Modell().Eintrag("Drucken_Bilanz_Standard_Eine");
+    hauptfenster.Modell().Eintrag("Drucken_Bilanz_Bilanz");
     QCOMPARE(QString::fromStdString(fenster->Modell().Caption()), QString("Buchungsformular (Hinzufügen)"));
     // The posting button starts it afresh as well.
     fenster->Modell().FremdOeffnen(1, true, "Journal");

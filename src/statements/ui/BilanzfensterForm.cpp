@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -102,16 +101,7 @@ void BilanzfensterForm::Bauen(const Beschriftung& texte, QLayout* auswahl, int b
   HilfeTastenFilter::Installieren(
       this, programm_, programm_.ausgabe.ausgabeZiel == AufBildschirm ? HilfeKontextBilanz : HilfeKontextBilanzDrucken);
 
-  // As tall as the screen leaves, centred; never narrower than the columns
-  // of the statement in this font.
-  const QScreen* schirm = screen() ? screen() : QGuiApplication::primaryScreen();
-  const QRect flaeche = schirm ? schirm->availableGeometry() : QRect(0, 0, 1024, 768);
-  const QMargins rand = layout->contentsMargins();
-  const int spalten = grid_->SpaltenBreite() + PixelBreite(this, 450) + rand.left() + rand.right();
-  const int gewuenscht = breite > 0 ? std::max(PixelBreite(this, breite), spalten) : flaeche.width();
-  resize(std::min(std::max(gewuenscht, sizeHint().width()), flaeche.width()),
-         std::max(PixelHoehe(this, 3000), flaeche.height() - PixelHoehe(this, 850)));
-  move(flaeche.center() - rect().center());
+  RasterFensterPlatzieren(this, grid_, breite);
   Anwenden();
 }
 

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "frame/Fensternamen.h"
@@ -134,15 +132,8 @@ JournalForm::JournalForm(Programm& programm, Buchhaltung& buchhaltung, QWidget* 
   grid_->installEventFilter(this);
   HilfeTastenFilter::Installieren(this, programm, HilfeKontextJournal);
 
-  // As tall as the screen leaves, 9700 twips wide (wider when the columns
-  // need it in this font), centred.
-  const QScreen* schirm = screen() ? screen() : QGuiApplication::primaryScreen();
-  const QRect flaeche = schirm ? schirm->availableGeometry() : QRect(0, 0, 1024, 768);
-  const QMargins rand = layout->contentsMargins();
-  const int spalten = grid_->SpaltenBreite() + PixelBreite(this, 450) + rand.left() + rand.right();
-  resize(std::min(std::max(PixelBreite(this, 9700), spalten), flaeche.width()),
-         std::max(PixelHoehe(this, 3000), flaeche.height() - PixelHoehe(this, 850)));
-  move(flaeche.center() - rect().center());
+  // 9700 twips wide (wider when the columns need it in this font).
+  RasterFensterPlatzieren(this, grid_, 9700);
   Anwenden();
 }
 

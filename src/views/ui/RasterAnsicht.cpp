@@ -1,7 +1,10 @@
 #include "views/ui/RasterAnsicht.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -120,6 +123,18 @@ void RasterAnsicht::keyPressEvent(QKeyEvent* ereignis) {
 int RasterAnsicht::SichtbareObersteZeile() const {
   const int zeile = rowAt(0);
   return (zeile < 0 ? 0 : zeile) + 1 + fest_;
+}
+
+void RasterFensterPlatzieren(QWidget* fenster, const RasterAnsicht* grid, int breite) {
+  const QScreen* schirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
+  const QRect flaeche = schirm ? schirm->availableGeometry() : QRect(0, 0, 1024, 768);
+  const QMargins rand = fenster->layout() ? fenster->layout()->contentsMargins() : QMargins();
+  const int spalten = grid->SpaltenBreite() + PixelBreite(fenster, 450) + rand.left() + rand.right();
+  const int gewuenscht =
+      breite > 0 ? std::max({PixelBreite(fenster, breite), spalten, fenster->sizeHint().width()}) : flaeche.width();
+  fenster->resize(std::min(gewuenscht, flaeche.width()),
+                  std::max(PixelHoehe(fenster, 3000), flaeche.height() - PixelHoehe(fenster, 850)));
+  fenster->move(flaeche.center() - fenster->rect().center());
 }
 
 }  // namespace kalvio

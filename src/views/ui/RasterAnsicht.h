@@ -48,4 +48,9 @@ class RasterAnsicht : public QTableView {
   int fest_ = 0;
 };
 
+// Sizes and places a window that holds `grid`: as tall as the screen
+// leaves, `breite` twips wide, wider where the grid's columns or the
+// window's own controls need it (0: the screen's width), centred.
+void RasterFensterPlatzieren(QWidget* fenster, const RasterAnsicht* grid, int breite);
+
 }  // namespace kalvio

@@ -1,5 +1,7 @@
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -70,6 +72,42 @@ class FensterLaufTest : public QObject {
     QVERIFY(fenster.Zeigen({"Dialog", true}));
     QVERIFY(dialog.isNull());
     QVERIFY(!fenster.Offen("Dialog"));
+  }
+
+  // When a window goes, the host below has the activation and the keys
+  // again (its menus answer Alt at once), and a child window that shows
+  // gets its field.
+  void dieKeysGehenNachDemSchliessenAnDasFensterDarunter() {
+    QWidget wirt;
+    auto* flaeche = new QMdiArea(&wirt);
+    FensterRegister fenster;
+    QPointer<QLineEdit> feld;
+    FensterLaufEintragen(fenster, "Dialog", [](QWidget* eltern) { return new QDialog(eltern); }, {&wirt, flaeche, {}});
+    FensterLaufEintragen(fenster, "Kind",
+                         [&](QWidget* eltern) {
+                           auto* kind = new QWidget(eltern);
+                           new QLineEdit(kind);
+                           feld = new QLineEdit(kind);
+                           feld->move(0, 30);
+                           feld->setFocus();  // the field its model chose
+                           return kind;
+                         },
+                         {&wirt, flaeche, {}});
+    wirt.show();
+    QVERIFY(QTest::qWaitForWindowActive(&wirt));
+
+    QTimer::singleShot(0, [&] {
+      QTRY_VERIFY(QApplication::activeModalWidget());
+      static_cast<QDialog*>(QApplication::activeModalWidget())->accept();
+    });
+    QVERIFY(fenster.Zeigen({"Dialog", true}));
+    QTRY_COMPARE(QApplication::activeWindow(), &wirt);
+
+    QVERIFY(fenster.Zeigen({"Kind", false}));
+    QTRY_COMPARE(QApplication::focusWidget(), feld.data());
+    flaeche->subWindowList().front()->hide();
+    QTRY_COMPARE(QApplication::activeWindow(), &wirt);
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->isVisible());
   }
 };
 

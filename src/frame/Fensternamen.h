@@ -44,6 +44,7 @@ inline constexpr const char* MonUeberForm = "MonUeberForm";
 inline constexpr const char* PeriBuList_Form = "PeriBuList_Form";
 inline constexpr const char* PlanKtoForm = "PlanKtoForm";
 inline constexpr const char* StaBuList_Form = "StaBuList_Form";
+inline constexpr const char* StaBuShow_Form = "StaBuShow_Form";
 inline constexpr const char* StatistikForm = "StatistikForm";
 inline constexpr const char* SumSalForm = "SumSalForm";
 inline constexpr const char* UstVorShoForm = "UstVorShoForm";

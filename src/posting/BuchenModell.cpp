@@ -317,6 +317,12 @@ void BuchenModell::KontenlisteKlick() {
   programm_.Fenster().Zeigen({fensternamen::Kontenliste_Form, aufrufer_ != AufruferMainMenu});
 }
 
+void BuchenModell::Standard() {
+  verlassen_ = fokus_;
+  programm_.FensterZeigen({fensternamen::StaBuShow_Form, true}, OhneKurztaste(Text(TextStandardKnopf)));
+  Betreten(verlassen_);
+}
+
 void BuchenModell::Memo() {
   MemoAufruf aufruf;
   aufruf.aufrufer = MemoVonBuchungsformular;

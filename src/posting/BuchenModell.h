@@ -145,6 +145,8 @@ class BuchenModell {
   void Loeschen();
   void Waehrung();  // cmdCurrency
   void Memo();
+  // StandardButton: the list of standard postings to fill the fields from.
+  void Standard();
   // Kontenliste_Button: the account list for K1 or K2, beside the window
   // when it was opened from the main window, else modal.
   void KontenlisteKlick();

@@ -43,6 +43,10 @@ void BuchenModell::VerbuchenInKlammer() {
   }
   if (sammel_.Aktiv()) sammelDatum_ = felder_.datum;
   const BuchungsPruefung p = BuchungPruefen(b_, felder_, attribute_, Rahmen(false), ui, texte);
+  // The check may have exchanged the accounts, refused or not: the names and
+  // balances follow the fields.
+  KontoZeigen(BuchenFeld::Kto);
+  KontoZeigen(BuchenFeld::Gkto);
   if (!p.Ok()) {
     FehlerFokus(p);
     if (p.kontoUnbekannt && (p.fehlerFlag == FeldKonto || p.fehlerFlag == FeldGegenkonto))

@@ -78,7 +78,12 @@ BuchungsPruefung BuchungPruefen(const Buchhaltung& b, BuchungsTexte& texte, Buch
   const std::int64_t roh = betrag->Betrag().Roh();
   if ((roh < 100 && !kapital) || roh > Hoechstbetrag(b.betragsDarstellung))
     return p.Fehler(FeldBetrag, TextUnzulaessigerBetrag);
-  e.betrag = *betrag;
+  // Stored as shown: more decimals than the display shows are rounded by
+  // the display's rule, and the field shows what is stored, so that shown
+  // amounts and shown totals agree. Rounded to nothing it is no amount.
+  e.betrag = BetragRunden(*betrag, b.betragsDarstellung);
+  if (e.betrag.IstNull() && !kapital) return p.Fehler(FeldBetrag, TextUnzulaessigerBetrag);
+  if (e.betrag != *betrag) texte.betrag = EingabeFormat(e.betrag, b.betragsDarstellung, rahmen.zahl);
 
   if (!p.KontoPruefen(konten, texte.konto, FeldKonto, e.konto1)) return e;
   if (!p.KontoPruefen(konten, texte.gegenkonto, FeldGegenkonto, e.konto2)) return e;

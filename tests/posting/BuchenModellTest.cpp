@@ -178,6 +178,28 @@ TEST_F(BuchenModellTest, FehlerLaesstFelderStehenUndFragtNachUnbekanntemKonto) {
   EXPECT_EQ(b.anzahlBuchungen, 0);
 }
 
+// The check exchanges the accounts also when it refuses the posting: the
+// names and balances above the fields follow them.
+TEST_F(BuchenModellTest, NamenUndSaldenFolgenDenFeldernNachJederPruefung) {
+  Buchen("5.7", "50", "2000", "8000", "Verkauf");
+  Tippen(BuchenFeld::Datum, "6.7");
+  Tippen(BuchenFeld::Betrag, "0");
+  Tippen(BuchenFeld::Kto, "6000");
+  Tippen(BuchenFeld::Gkto, "2000");
+  EXPECT_EQ(m.kontoName, b.konten[Miete].kontoBezeichnung);
+  EXPECT_EQ(m.gegenkontoName, b.konten[Bank].kontoBezeichnung);
+  ui.ErwarteMeldung("Unzulässiger Betrag!");
+  m.Verbuchen();
+  EXPECT_EQ(b.anzahlBuchungen, 1);
+  EXPECT_EQ(m.Fokus(), BuchenFeld::Betrag);
+  EXPECT_EQ(m.Felder().konto, "2000");
+  EXPECT_EQ(m.Felder().gegenkonto, "6000");
+  EXPECT_EQ(m.kontoName, b.konten[Bank].kontoBezeichnung);
+  EXPECT_EQ(m.kontoSaldo, "50,00");
+  EXPECT_EQ(m.gegenkontoName, b.konten[Miete].kontoBezeichnung);
+  EXPECT_EQ(m.gegenkontoSaldo, "0,00");
+}
+
 TEST_F(BuchenModellTest, AendernVerschiebtDenSaldoUndKopierenIstEineNeueBuchung) {
   Buchen("5.7", "100", "1000", "6000", "Miete", "7");
   m.ZeileWaehlen(0);

@@ -48,6 +48,9 @@ const Fall kFaelle[] = {
      SprachNrDeutsch, false, DreiDezimalen},
     {"ganzzahligGross", Eingabe("5.7", "9999999999", "6000", "2000"), FeldKeins, 0, false, SprachNrDeutsch, false,
      Ganzzahlig},
+    // Rounded to whole numbers it is no amount any more.
+    {"ganzzahligAufNullGerundet", Eingabe("5.7", "0,4", "6000", "2000"), FeldBetrag, 1035, false, SprachNrDeutsch,
+     false, Ganzzahlig},
     {"ganzzahligZuGross", Eingabe("5.7", "10000000000", "6000", "2000"), FeldBetrag, 1035, false, SprachNrDeutsch,
      false, Ganzzahlig},
     {"betragVorKonto", Eingabe("5.7", "0", "", "2000"), FeldBetrag, 1035},
@@ -145,6 +148,41 @@ TEST(BuchungPruefen, EinBetragDerKeineZahlIstWirdDurchDieSchlichteLesungErsetzt)
   BuchungsAttribute attribute;
   EXPECT_EQ(BuchungPruefen(b, eingabe, attribute, rahmen, ui, Texte()).fehlerFlag, FeldBetrag);
   EXPECT_EQ(eingabe.betrag, "12");
+}
+
+// More decimals than the display shows: stored as shown, rounded by the
+// display's rule (halves up, negative halves too), and the field shows what
+// is stored; an amount that needs no rounding keeps its text.
+TEST(BuchungPruefen, BetragWirdAufDieAngezeigtenDezimalenGerundet) {
+  struct Rundung {
+    const char* getippt;
+    int darstellung;
+    std::int64_t roh;
+    const char* feld;
+  };
+  const Rundung faelle[] = {
+      {"12,3456", ZweiDezimalen, 123500, "12,35"},
+      {"12,345", ZweiDezimalen, 123500, "12,35"},
+      {"-12,345", ZweiDezimalen, -123400, "-12,34"},
+      {"12,5", ZweiDezimalen, 125000, "12,5"},
+      {"2,5", Ganzzahlig, 30000, "3"},
+      {"12,3456", DreiDezimalen, 123460, "12,346"},
+      {"0,011", ZweiDezimalen, 100, "0,01"},
+  };
+  for (const Rundung& fall : faelle) {
+    SCOPED_TRACE(fall.getippt);
+    Buchhaltung b;
+    BuchenVorbereiten(b);
+    b.betragsDarstellung = fall.darstellung;
+    SkriptOberflaeche ui;
+    BuchungsTexte eingabe = Eingabe("5.7", fall.getippt, "2000", "6000");
+    BuchungsAttribute attribute;
+    const BuchungsPruefung p = BuchungPruefen(b, eingabe, attribute, DeutscherRahmen(), ui, Texte());
+    ASSERT_TRUE(p.Ok());
+    EXPECT_FALSE(p.getauscht);
+    EXPECT_EQ(p.betrag.Roh(), fall.roh);
+    EXPECT_EQ(eingabe.betrag, fall.feld);
+  }
 }
 
 struct Tausch {

@@ -196,6 +196,21 @@ class Buchen_FormTest : public QObject {
     QVERIFY(!u.programm.ansicht.journalZeileVeraltet);
   }
 
+  // Standard postings are not there yet: the button says so, as every
+  // entry of a missing window does, and the focus stays in the field.
+  void standardButtonGibtDenHinweisEinesFehlendenFensters() {
+    Umgebung u;
+    Buchen_Form fenster(u.programm, u.b);
+    fenster.show();
+    fenster.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    Tippen(fenster, "Datum", "5,7");
+    u.ui.ErwarteMeldung("Standardbuchung\n\nDiese Funktion ist in dieser Version noch nicht verfügbar.");
+    QTest::mouseClick(Kind<QPushButton>(fenster, "StandardButton"), Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(u.ui.Probleme()), QString());
+    QCOMPARE(QApplication::focusWidget(), Kind<QWidget>(fenster, "Betrag"));
+  }
+
   void screenshot() {
     Umgebung u;
     u.b.konten.sammelKontoIndex = test::Kasse;

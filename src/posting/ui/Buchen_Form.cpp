@@ -151,7 +151,7 @@ Buchen_Form::Buchen_Form(Programm& programm, Buchhaltung& buchhaltung, BuchenHak
   knoepfe->addWidget(KnopfBauen("StartSaBu", TextStartSaBu, &BuchenModell::StartSaBu));
   knoepfe->addWidget(KnopfBauen("EndSaBu", TextEndSaBu, &BuchenModell::EndSaBu));
   knoepfe->addWidget(KnopfBauen("Memo", TextSpalteMemo, &BuchenModell::Memo));
-  knoepfe->addWidget(KnopfBauen("StandardButton", TextStandardKnopf, nullptr));
+  knoepfe->addWidget(KnopfBauen("StandardButton", TextStandardKnopf, &BuchenModell::Standard));
   knoepfe->addWidget(KnopfBauen("Rechner_Button", TextRechnerKnopf, nullptr));
   knoepfe->addWidget(KnopfBauen("Kontenliste_Button", TextKontenlisteKnopf, nullptr));
   auto* listenKnoepfe = new QHBoxLayout;

@@ -211,6 +211,37 @@ class Buchen_FormTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), Kind<QWidget>(fenster, "Betrag"));
   }
 
+  // Names and balances of any length leave the fields where they are; a
+  // name cut short shows whole as the tool tip.
+  void dieFelderBleibenStehenWieLangDerKontonameAuchIst() {
+    Umgebung u;
+    Buchen_Form fenster(u.programm, u.b);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    const char* namen[] = {"Datum", "Betrag", "Kto", "Gkto", "Buchungstext", "BenutzerNrBox"};
+    auto orte = [&] {
+      QList<QRect> orte;
+      for (const char* name : namen) orte << Kind<QWidget>(fenster, name)->geometry();
+      return orte;
+    };
+    const QList<QRect> vorher = orte();
+    u.b.konten[test::Miete].kontoBezeichnung = "Büromaterial, Porti und Telefon";
+    BuchenModell& m = fenster.Modell();
+    m.Eingeben(BuchenFeld::Kto, "6000");
+    m.Verlassen(BuchenFeld::Kto);
+    m.Eingeben(BuchenFeld::Gkto, "6000");
+    m.Verlassen(BuchenFeld::Gkto);
+    m.kontoSaldo = m.gegenkontoSaldo = "-99.999.999,99";
+    fenster.Anwenden();
+    QCoreApplication::processEvents();
+    QCOMPARE(orte(), vorher);
+    auto* name = Kind<QLabel>(fenster, "Label8");
+    QCOMPARE(name->text(), QString("Büromaterial, Porti und Telefon"));
+    QVERIFY(!name->grab().isNull());  // painted: the tool tip follows what was cut
+    if (name->fontMetrics().horizontalAdvance(name->text()) > name->contentsRect().width())
+      QCOMPARE(name->toolTip(), name->text());
+  }
+
   void screenshot() {
     Umgebung u;
     u.b.konten.sammelKontoIndex = test::Kasse;

@@ -21,6 +21,7 @@
 #include "frame/ui/Eingabefeld.h"
 #include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
+#include "frame/ui/KuerzendesLabel.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/Twips.h"
 #include "frame/ui/ZeilenModell.h"
@@ -85,6 +86,13 @@ Buchen_Form::Buchen_Form(Programm& programm, Buchhaltung& buchhaltung, BuchenHak
     l->setObjectName(name);
     return l;
   };
+  // What changes with the accounts typed (names, balances, totals, the
+  // currency) never moves the fields: cut to the room the fields leave.
+  auto wechselnd = [this](const char* name) {
+    auto* l = new KuerzendesLabel(this);
+    l->setObjectName(name);
+    return l;
+  };
   label1_ = label(modell_.datumsForm, "Label1");
   auto* datum = FeldBauen(BuchenFeld::Datum, "Datum", 5);
   auto* betrag = FeldBauen(BuchenFeld::Betrag, "Betrag", 14);
@@ -97,15 +105,15 @@ Buchen_Form::Buchen_Form(Programm& programm, Buchhaltung& buchhaltung, BuchenHak
   nummer_ = new QLineEdit(this);
   nummer_->setObjectName("Nummer");
   nummer_->setEnabled(false);
-  label8_ = label({}, "Label8");
-  saldoK1_ = label({}, "SaldoK1");
-  label9_ = label({}, "Label9");
-  saldoK2_ = label({}, "SaldoK2");
+  label8_ = wechselnd("Label8");
+  saldoK1_ = wechselnd("SaldoK1");
+  label9_ = wechselnd("Label9");
+  saldoK2_ = wechselnd("SaldoK2");
   label10_ = label(t(TextSammelbetrag), "Label10");
-  label11_ = label({}, "Label11");
+  label11_ = wechselnd("Label11");
   label12_ = label({}, "Label12");
   benutzerNrLabel_ = label(t(TextBelegnummer), "BenutzerNrLabel");
-  lblCurrency_ = label({}, "lblCurrency");
+  lblCurrency_ = wechselnd("lblCurrency");
   lbKurs_ = label(t(TextKurs), "lbKurs");
   for (QLabel* l : {saldoK1_, saldoK2_, label11_}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 

@@ -6,7 +6,7 @@
 
 namespace kalvio {
 
-AutomatikLoeschung BuchungLoeschenFragen(Programm& programm, Buchhaltung& b, int nr) {
+AutomatikLoeschung BuchungLoeschenFragen(Programm& programm, Buchhaltung& b, int nr, bool steuerHinweisMelden) {
   Oberflaeche& ui = programm.Ui();
   const Texte& texte = programm.Sprache();
   if (nr <= 0) return {};
@@ -20,7 +20,8 @@ AutomatikLoeschung BuchungLoeschenFragen(Programm& programm, Buchhaltung& b, int
   b.strukturGeaendert = true;
   programm.ansicht.kontoblattVeraltet = true;
   programm.ansicht.bilanzVeraltet = true;
-  if (l.steuerNr != 0) Melden(ui, texte, texte(TextSteuerbuchungAuchGeloescht), 10, Symbol::Information);
+  if (l.steuerNr != 0 && steuerHinweisMelden)
+    Melden(ui, texte, texte(TextSteuerbuchungAuchGeloescht), 10, Symbol::Information);
   return l;
 }
 

@@ -7,9 +7,11 @@
 #include "base/Monate.h"
 #include "frame/Fensternamen.h"
 #include "ledger/IndexSortieren.h"
+#include "ledger/Textnummern.h"
 #include "posting/BuchungLoeschen.h"
 #include "posting/BuchungSchreiben.h"
 #include "posting/MemoModell.h"
+#include "posting/Textnummern.h"
 #include "views/Textnummern.h"
 
 namespace kalvio {
@@ -73,6 +75,7 @@ void KontoblattModell::Laden() {
 }
 
 void KontoblattModell::Aufbauen() {
+  hinweis_.clear();
   ergebnis_ = KontoblattAufbauen(raster_, b_, auswahl_, programm_.Ui(), programm_.Sprache());
   programm_.ansicht.kontoblattVeraltet = false;
   const int zeilen = raster_.Zeilen();
@@ -166,11 +169,22 @@ void KontoblattModell::PostingFenster(BuchungsAuftragsArt art, int nr) {
 
 void KontoblattModell::Loeschen() {
   if (!loeschenAktiv_) return;
-  if (!BuchungLoeschenFragen(programm_, b_, GewaehlteBuchung()).entfernt) return;
+  // The confirmation is the only dialog: the user asked for the posting to
+  // go, so the sheet is rebuilt without asking, and what else happened goes
+  // to the status line instead of boxes of its own.
+  const AutomatikLoeschung l = BuchungLoeschenFragen(programm_, b_, GewaehlteBuchung(), false);
+  if (!l.entfernt) return;
   const int oben = obenGemerkt_ != 0 ? obenGemerkt_ : raster_.ObersteZeile();
   obenGemerkt_ = std::max(1, oben - 1);
+  zeileGemerkt_ = raster_.AktuelleZeile();
+  auswahl_.still = true;
+  Aufbauen();
+  auswahl_.still = false;
   aendernAktiv_ = loeschenAktiv_ = kopierenAktiv_ = false;
-  NeuberechnungAnbieten();
+  std::vector<std::string> hinweise;
+  if (l.steuerNr != 0) hinweise.push_back(Text(TextSteuerbuchungAuchGeloescht));
+  if (!ergebnis_.gezeigt) hinweise.push_back(Text(TextKeineBuchungenInPeriode));
+  for (const std::string& h : hinweise) hinweis_ += (hinweis_.empty() ? "" : "  ") + h;
 }
 
 void KontoblattModell::NeuberechnungAnbieten() {

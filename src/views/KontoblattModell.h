@@ -57,6 +57,9 @@ class KontoblattModell {
   bool LoeschenAktiv() const { return loeschenAktiv_; }
   bool KopierenAktiv() const { return kopierenAktiv_; }
   bool SuchenAktiv() const { return auswahl_.modus != KontoblattModus::Stand; }
+  // The status line: after a deletion what else happened (the tax posting
+  // deleted along, nothing left in the range); empty after any other build.
+  const std::string& Hinweis() const { return hinweis_; }
   // The posting number in the selected row; 0 when it is no posting line.
   int GewaehlteBuchung() const;
 
@@ -103,6 +106,7 @@ class KontoblattModell {
   int obenGemerkt_ = 0, zeileGemerkt_ = 0;  // 0: first display
   bool aendernAktiv_ = false, loeschenAktiv_ = false, kopierenAktiv_ = false;
   bool geschlossen_ = false;
+  std::string hinweis_;
 };
 
 }  // namespace kalvio

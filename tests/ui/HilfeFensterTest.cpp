@@ -44,6 +44,13 @@ class HilfeFensterTest : public QObject {
     fenster.Zeigen("KALHENG.HLP", 998);
     QTest::mouseClick(fenster.findChild<QToolButton*>("Inhalt"), Qt::LeftButton);
     QVERIFY(fenster.AktuelleSeite().toString().endsWith("/help/kalheng/index.html"));
+
+    // Esc in the page closes it; the next help shows it again.
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    QTest::keyClick(fenster.findChild<QTextBrowser*>("Browser"), Qt::Key_Escape);
+    QVERIFY(!fenster.isVisible());
+    fenster.Zeigen("KALHENG.HLP", 998);
+    QVERIFY(fenster.isVisible());
   }
 
   void hauptfensterWechseltDieSprache() {

@@ -130,15 +130,17 @@ TEST_F(KontoblattModellTest, APostingChangedFromTheSheetShowsAfterTheRebuildQues
   EXPECT_TRUE(programm.ansicht.kontoblattVeraltet);
 }
 
-TEST_F(KontoblattModellTest, DeletingAPostingAsksTwiceAndMovesTheTopRowUp) {
+// The confirmation is the only dialog: the sheet is rebuilt at once.
+TEST_F(KontoblattModellTest, DeletingAPostingAsksOnceAndMovesTheTopRowUp) {
   blatt.Laden();
   blatt.Klick(Zeile(5), 1, 4);
   ui.ErwarteMeldung("wirklich löschen", Antwort::Abbrechen);
   blatt.Loeschen();
   EXPECT_NE(b.buchungsIndex.Suchen(5), 0);
 
-  ui.ErwarteMeldung("wirklich löschen", Antwort::Ok).ErwarteMeldung("Neuberechnung", Antwort::Ok);
+  ui.ErwarteMeldung("wirklich löschen", Antwort::Ok);
   blatt.Loeschen();
+  EXPECT_EQ(blatt.Hinweis(), "");
   EXPECT_EQ(b.buchungsIndex.Suchen(5), 0);
   EXPECT_EQ(b.buchungsdatei->Satz(5).datum, 0);
   const Raster& r = blatt.Grid();
@@ -149,7 +151,7 @@ TEST_F(KontoblattModellTest, DeletingAPostingAsksTwiceAndMovesTheTopRowUp) {
   EXPECT_TRUE(programm.ansicht.bilanzVeraltet);
 }
 
-TEST_F(KontoblattModellTest, DeletingAPostingWithItsTaxPostingDeletesBothAndSaysSo) {
+TEST_F(KontoblattModellTest, DeletingAPostingWithItsTaxPostingDeletesBothAndSaysSoInTheStatusLine) {
   // Posting 29 (cash) is the automatic tax posting of posting 3.
   BuchungsSatz basis = b.buchungsdatei->Satz(3);
   basis.steuerVerweis = 29;
@@ -160,14 +162,34 @@ TEST_F(KontoblattModellTest, DeletingAPostingWithItsTaxPostingDeletesBothAndSays
   ASSERT_TRUE(b.buchungsdatei->SatzSchreiben(29, steuer, ui, programm.Sprache()));
   blatt.Laden();
   blatt.Klick(Zeile(3), 1, 1);
-  ui.ErwarteMeldung("wirklich löschen", Antwort::Ok)
-      .ErwarteMeldung("Steuerbuchung wurde auch gelöscht")
-      .ErwarteMeldung("Neuberechnung", Antwort::Ok);
+  ui.ErwarteMeldung("wirklich löschen", Antwort::Ok);
   blatt.Loeschen();
   EXPECT_EQ(b.buchungsIndex.Suchen(3), 0);
   EXPECT_EQ(b.buchungsIndex.Suchen(29), 0);
   EXPECT_EQ(b.KontoSaldo(Kasse).Roh(), 0);
   EXPECT_EQ(blatt.Grid().Zelle(Zeile(3), SpalteNummer), "4");
+  EXPECT_EQ(blatt.Hinweis(), "Die zugehörige Steuerbuchung wurde auch gelöscht.");
+  // The next build has nothing more to say.
+  blatt.Neuberechnen();
+  EXPECT_EQ(blatt.Hinweis(), "");
+}
+
+// The last posting of the range deleted: the empty sheet, and why, in the
+// status line rather than a box.
+TEST_F(KontoblattModellTest, DeletingTheLastPostingOfTheRangeSaysSoInTheStatusLine) {
+  programm.ausgabe.berichtSchluessel = "PERIODE";
+  programm.ansicht.vonKalenderTag = programm.ansicht.bisKalenderTag = b.buchungsdatei->Satz(5).datum;
+  blatt.Laden();
+  ASSERT_TRUE(blatt.Ergebnis().gezeigt);
+  for (int zeile = 1; zeile < blatt.Grid().Zeilen(); ++zeile) {
+    blatt.Klick(zeile, 1, 1);
+    if (blatt.GewaehlteBuchung() == 0) continue;
+    ui.ErwarteMeldung("wirklich löschen", Antwort::Ok);
+    blatt.Loeschen();
+    zeile = 0;
+  }
+  EXPECT_FALSE(blatt.Ergebnis().gezeigt);
+  EXPECT_EQ(blatt.Hinweis(), "Das Konto enthält keine Buchungen für diese Periode!");
 }
 
 TEST_F(KontoblattModellTest, DoubleClickOnTheMarkOpensTheMemoAndOnTheContraAccountTellsItsName) {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -55,6 +56,9 @@ HilfeFenster::HilfeFenster(const Texte* texte, QWidget* eltern) : QWidget(eltern
   connect(browser_, &QTextBrowser::forwardAvailable, vorwaerts_, &QToolButton::setEnabled);
   zurueck_->setEnabled(false);
   vorwaerts_->setEnabled(false);
+  // Esc closes it, as it closes every other window of the program.
+  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(esc, &QShortcut::activated, this, &QWidget::close);
   resize(720, 640);
 }
 

@@ -1,6 +1,7 @@
 #include "views/ui/Kontoblatt.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
@@ -53,6 +54,9 @@ Kontoblatt::Kontoblatt(Programm& programm, Buchhaltung& buchhaltung, std::string
   layout->setMenuBar(leiste);
   layout->setContentsMargins(2, 2, 2, 2);
   layout->addWidget(grid_);
+  hinweis_ = new QLabel(this);
+  hinweis_->setObjectName("Hinweis");
+  layout->addWidget(hinweis_);
   connect(grid_, &RasterAnsicht::geklickt, this, [this](int zeile, int spalte) {
     Ausfuehren([&] { modell_.Klick(zeile, spalte, grid_->SichtbareObersteZeile()); });
   });
@@ -98,6 +102,7 @@ void Kontoblatt::Anwenden() {
   kopieren_->setEnabled(modell_.KopierenAktiv());
   suchen_->setEnabled(modell_.SuchenAktiv());
   suchen_->menuAction()->setEnabled(modell_.SuchenAktiv());
+  hinweis_->setText(Q(modell_.Hinweis()));
 }
 
 void Kontoblatt::reject() {

@@ -1,7 +1,7 @@
 // The account sheet window Kontoblatt: the menu bar (Add, Aendern, Löschen,
 // Kopieren, Recalculate, Suchen with SucheImKonto and SucheGesamt, Drucken,
-// Help, Quit) over the grid of the sheet; modal over the dialog that opens
-// it. Its logic is KontoblattModell.
+// Help, Quit) over the grid of the sheet and a status line; modal over the
+// dialog that opens it. Its logic is KontoblattModell.
 #pragma once
 
 #include <QDialog>
@@ -9,6 +9,7 @@
 #include "views/KontoblattModell.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 
 namespace kalvio {
@@ -49,6 +50,7 @@ class Kontoblatt : public QDialog {
   QAction* loeschen_ = nullptr;
   QAction* kopieren_ = nullptr;
   QMenu* suchen_ = nullptr;
+  QLabel* hinweis_ = nullptr;  // the status line under the grid
 };
 
 // Registers the window as "Kontoblatt" for the session's open accounting:

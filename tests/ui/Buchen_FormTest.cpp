@@ -40,6 +40,13 @@ class Buchen_FormTest : public QObject {
     ~Umgebung() { QCOMPARE(QString::fromStdString(ui.Probleme()), QString()); }
   };
 
+  // Shown and active, as the user sees it.
+  static bool Aktiv(QWidget& fenster) {
+    fenster.show();
+    fenster.activateWindow();
+    return QTest::qWaitForWindowActive(&fenster);
+  }
+
   // Types into the control that has the focus, which must be `name`, and
   // presses Enter.
   static void Tippen(QWidget& fenster, const char* name, const QString& text) {
@@ -66,9 +73,7 @@ class Buchen_FormTest : public QObject {
   void hundertBuchungenNurMitDerTastatur() {
     Umgebung u;
     Buchen_Form fenster(u.programm, u.b);
-    fenster.show();
-    fenster.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    QVERIFY(Aktiv(fenster));
     QCOMPARE(fenster.windowTitle(), QString("Buchungsformular (Hinzufügen)"));
     QCOMPARE(Kind<QLabel>(fenster, "Label1")->text(), QString("[TT.MM]:"));
     QCOMPARE(Kind<QLineEdit>(fenster, "Nummer")->text(), QString("1"));
@@ -122,9 +127,7 @@ class Buchen_FormTest : public QObject {
   void einKontoAusDerKontenlisteFuelltDasFeldUndDerFokusGehtWeiter() {
     Umgebung u;
     Buchen_Form fenster(u.programm, u.b);
-    fenster.show();
-    fenster.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    QVERIFY(Aktiv(fenster));
     Tippen(fenster, "Datum", "5,7");
     Tippen(fenster, "Betrag", "10");
     QCOMPARE(QApplication::focusWidget(), Kind<QWidget>(fenster, "Kto"));
@@ -201,9 +204,7 @@ class Buchen_FormTest : public QObject {
   void standardButtonGibtDenHinweisEinesFehlendenFensters() {
     Umgebung u;
     Buchen_Form fenster(u.programm, u.b);
-    fenster.show();
-    fenster.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    QVERIFY(Aktiv(fenster));
     Tippen(fenster, "Datum", "5,7");
     u.ui.ErwarteMeldung("Standardbuchung\n\nDiese Funktion ist in dieser Version noch nicht verfügbar.");
     QTest::mouseClick(Kind<QPushButton>(fenster, "StandardButton"), Qt::LeftButton);

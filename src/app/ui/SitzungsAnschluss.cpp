@@ -11,6 +11,7 @@
 #include "posting/ui/Calculator.h"
 #include "posting/ui/Textmode_Form.h"
 #include "posting/ui/VerknuepfForm.h"
+#include "planning/ui/PlanKtoForm.h"
 #include "statements/ui/BilanzForm.h"
 #include "statements/ui/SumSalForm.h"
 #include "store/Sitzung.h"
@@ -57,6 +58,7 @@ void SitzungAnschliessen(MainMenu& hauptfenster, Programm& programm, Sitzung& si
   BuchSuchFormEintragen(wirt, programm, offene);
   BilanzFormEintragen(wirt, programm, offene);
   SumSalFormEintragen(wirt, programm, offene);
+  PlanKtoFormEintragen(wirt, programm, offene);
   DruckAbbrFormEintragen(wirt, programm, offene);
   FileExportFormEintragen(wirt, programm, offene);
   hauptfenster.MenueAktualisieren();

@@ -107,10 +107,10 @@ int Exportieren(Programm& programm, const Optionen& optionen) {
                                      : "'export " + bericht + "' takes the name of one accounting");
 
   Buchhaltung b;
-  const std::string& name = journal                  ? liste.felder[0]
-                            : bilanz                 ? bilanzWahl.felder[0]
+  const std::string& name = journal                 ? liste.felder[0]
+                            : bilanz                ? bilanzWahl.felder[0]
                             : bericht == "planmemo" ? w.rest[0]
-                                                     : blatt.felder[0];
+                                                    : blatt.felder[0];
   if (!BuchhaltungLaden(programm, optionen, name, b)) return FalscherAufruf;
 
   if (auto* konsole = dynamic_cast<KonsolenOberflaeche*>(&programm.Ui()))

@@ -34,39 +34,22 @@ constexpr int Feld15 = 15 * 108;
 const DruckPlan& BlattPlan() {
   static const DruckPlan plan = [] {
     DruckPlan p;
+    // A value right-aligned in its 15 characters.
+    const auto wert = [](std::size_t feld, int spalte, WertFormat format, bool nurMitWert = false) {
+      return DruckSpalte{.feld = feld,
+                         .spalte = spalte,
+                         .trenner = false,
+                         .breite = Feld15,
+                         .ausrichtung = Ausrichtung::Rechts,
+                         .format = format,
+                         .nurMitWert = nurMitWert};
+    };
     p.spalten = {{.feld = Bezeichnung, .spalte = 9, .trenner = false},
-                 {.feld = Vorjahr,
-                  .spalte = 14,
-                  .trenner = false,
-                  .breite = Feld15,
-                  .ausrichtung = Ausrichtung::Rechts,
-                  .format = FormatGanz},
-                 {.feld = Budget,
-                  .spalte = 30,
-                  .trenner = false,
-                  .breite = Feld15,
-                  .ausrichtung = Ausrichtung::Rechts,
-                  .format = FormatGanz},
-                 {.feld = BishSchaetz,
-                  .spalte = 46,
-                  .trenner = false,
-                  .breite = Feld15,
-                  .ausrichtung = Ausrichtung::Rechts,
-                  .format = FormatBetrag,
-                  .nurMitWert = true},
-                 {.feld = Ganz,
-                  .spalte = 46,
-                  .trenner = false,
-                  .breite = Feld15,
-                  .ausrichtung = Ausrichtung::Rechts,
-                  .format = FormatGanz,
-                  .nurMitWert = true},
-                 {.feld = Aktuell,
-                  .spalte = 62,
-                  .trenner = false,
-                  .breite = Feld15,
-                  .ausrichtung = Ausrichtung::Rechts,
-                  .format = FormatBetrag}};
+                 wert(Vorjahr, 14, FormatGanz),
+                 wert(Budget, 30, FormatGanz),
+                 wert(BishSchaetz, 46, FormatBetrag, true),
+                 wert(Ganz, 46, FormatGanz, true),
+                 wert(Aktuell, 62, FormatBetrag)};
     p.gruppe = 0;
     p.leer = LeerDruck::Leerzeile;
     p.regel = DruckRegel{.spalte = 9, .einfach = std::string(52, '-')};

@@ -109,21 +109,6 @@ PlanFehler PlanKonto::Eingeben(int eingabeModus, std::string_view betragText, in
   return {};
 }
 
-PlanFehler PlanKonto::Setzen(int eingabeModus, int monat, Geldbetrag betrag) {
-  PlanungsSatz neu = satz_;
-  if (betrag.Betrag() > Geldbetrag::AusRoh(PlanHoechstbetrag * Geldbetrag::Faktor)) return {TextUnzulaessigerBetrag, 1};
-  const PlanEingabe eingabe{PlanEingabe::Quelle::Betrag, betrag};
-  if (const PlanFehler fehler = PlanEingabeAnwenden(neu, eingabeModus, monat, monat, eingabe, b_.PeriodeHolen()))
-    return fehler;
-  const PlanungsSatz alt = satz_;
-  satz_ = neu;
-  if (!Schreiben()) {
-    satz_ = alt;
-    return {TextDateiNichtSchreibbar, 1};
-  }
-  return {};
-}
-
 void PlanKonto::Drucken() {
   if (!KontenTabelle::IndexGueltig(kontoIndex_)) return;
   programm_.ansicht.ansichtKonto = kontoIndex_;

@@ -39,8 +39,6 @@ class PlanKonto {
   // 3 estimate) from `von` to `bis`; a refusal is shown (unless `still`)
   // and nothing is stored. The record is written at once.
   PlanFehler Eingeben(int eingabeModus, std::string_view betragText, int von, int bis, bool still = false);
-  // One month of one row set to an amount already read.
-  PlanFehler Setzen(int eingabeModus, int monat, Geldbetrag betrag);
 
   // Drucken: the print window with the sheet of the shown account
   // ("PLANKONTO"); the accounting stays locked while it prints.

@@ -22,13 +22,7 @@ class PlanTest : public ::testing::Test {
     return test::CliStarten("--lang en --date-format dd.MM.yy --dir " + dir.Pfad().string() + " " + argumente, true);
   }
   static std::string Posten(std::int16_t datum, std::int64_t betrag, std::int16_t k1, std::int16_t k2) {
-    test::RohBuchung b;
-    b.datum = datum;
-    b.betrag = betrag * 10000;
-    b.konto1 = k1;
-    b.konto2 = k2;
-    b.text = "Posten";
-    return b.Neu();
+    return test::RohPosten(datum, betrag * 10000, k1, k2).Neu();
   }
   // July to June; rent 300 in September and 200 in January, sales of 1000 in August.
   void Firma() {
@@ -95,7 +89,7 @@ TEST_F(PlanTest, ImportIsAllOrNothingAndSurvivesTheCarryForward) {
       {"4000\tbudget\t1\t2\n", "line 4: 14 tab-separated fields expected, found 4"},
       {"1000\tbudget\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\n", "line 4: 1000: This operation makes sense"},
       {"4000\tbudgets\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\n", "line 4: row \"budgets\""},
-      {"4000\tbudget\t1\t1\t1\t1\t1\tzwei\t1\t1\t1\t1\t1\t1\n", "line 4: month 7 \"zwei\": Illegal amount!"},
+      {"4000\tbudget\t1\t1\t1\t1\t1\tzwei\t1\t1\t1\t1\t1\t1\n", "line 4: month 6 \"zwei\": Illegal amount!"},
       {"4000\tbudget\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t99999999999\n", "line 4: month 12"},
   };
   const std::string leer = Plan("FIRMA", "4000") + Plan("FIRMA", "3000");
@@ -131,6 +125,32 @@ TEST_F(PlanTest, ImportIsAllOrNothingAndSurvivesTheCarryForward) {
   revidiert.replace(revidiert.find("4000\tbudget") + 11, null.size(),
                     "\t0.00\t0.00\t77.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\n");
   EXPECT_EQ(Plan("FIRMA25", "4000"), revidiert);
+}
+
+// The planning memo of the rent, a paragraph, a line break and a word
+// longer than a line, in the file: lines cut at a fixed measure of
+// characters, the long word at the limit.
+TEST_F(PlanTest, PlanningMemosInAFile) {
+  Firma();
+  std::string kal = dir.Lesen("FIRMA.kal");
+  const std::string miete = "\"Miete\" 4000  0 ";
+  ASSERT_NE(kal.find(miete), std::string::npos);
+  kal.replace(kal.find(miete), miete.size(), "\"Miete\" 4000  1 ");
+  dir.Schreiben("FIRMA.kal", kal);
+  std::string text;
+  for (int i = 0; i < 3; ++i) text += "Miete f\xFCr das Lager an der Hafenstrasse, jeden Monat am Ersten f\xE4llig; ";
+  text += "\r\nKein" + std::string(140, 'X') + " Ende.";
+  text.resize(500, ' ');
+  dir.Schreiben("FIRMA.MEM", std::string("\xFC\xFF", 2) + text);  // MemoBezug -4: line 4's planning memo
+
+  const Lauf lauf =
+      Starten("export planmemo FIRMA --quote --sep semicolon --out " + (dir.Pfad() / "memo.txt").string());
+  ASSERT_EQ(lauf.status, 0) << lauf.ausgabe;
+  std::string datei = dir.Lesen("memo.txt");
+  const std::string pfad = (dir.Pfad() / "FIRMA").string();
+  ASSERT_EQ(datei.find(pfad), 1u);
+  datei.replace(1, pfad.size(), "FIRMA");
+  test::GoldenVergleichen("plan/planmemo_anf.txt", datei);
 }
 
 // Every planning account of the demo accounting gets three rows from one

@@ -26,7 +26,7 @@ PlanungsSatz Satz(std::int64_t vorjahr, std::int64_t budget, std::int64_t schaet
   return s;
 }
 
-const PlanEingabe Betrag(std::int64_t einheiten) { return {PlanEingabe::Quelle::Betrag, G(einheiten)}; }
+PlanEingabe Betrag(std::int64_t einheiten) { return {PlanEingabe::Quelle::Betrag, G(einheiten)}; }
 
 TEST(PlanRechnung, JulyToJuneListsThePeriodAndTakesRangesOverTheTurnOfTheYear) {
   const Periode juliJuni = PeriodeVon(7, 6, 0);
@@ -140,7 +140,9 @@ TEST(PlanRechnung, AmountTexts) {
     ASSERT_EQ(e.has_value(), f.quelle.has_value()) << f.text;
     if (!e) continue;
     EXPECT_EQ(e->quelle, *f.quelle) << f.text;
-    if (e->quelle == PlanEingabe::Quelle::Betrag) EXPECT_EQ(e->betrag.Roh(), f.roh) << f.text;
+    if (e->quelle == PlanEingabe::Quelle::Betrag) {
+      EXPECT_EQ(e->betrag.Roh(), f.roh) << f.text;
+    }
   }
 }
 

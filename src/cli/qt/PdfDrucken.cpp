@@ -108,13 +108,13 @@ int PdfDrucken(Programm& programm, const Optionen& optionen) {
   const bool mitKonto = bericht == "sheet" || bericht == "plan";
   if (felder != (mitKonto ? 2u : 1u))
     return Falsch(mitKonto ? "'print " + bericht + "' takes the name of an accounting and an account number"
-                                     : "'print " + bericht + "' takes the name of one accounting");
+                           : "'print " + bericht + "' takes the name of one accounting");
 
   Buchhaltung b;
   const std::string& name = bericht == "journal" ? journal.felder[0]
-                            : bilanz              ? bilanzWahl.felder[0]
-                            : planFelder.empty()  ? blatt.felder[0]
-                                                  : planFelder[0];
+                            : bilanz             ? bilanzWahl.felder[0]
+                            : planFelder.empty() ? blatt.felder[0]
+                                                 : planFelder[0];
   if (!BuchhaltungLaden(programm, optionen, name, b)) return FalscherAufruf;
 
   const Zwischendatei zwischen;

@@ -1,11 +1,9 @@
 #include "planning/ui/PlanKtoForm.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -189,10 +187,10 @@ PlanKtoForm::PlanKtoForm(Programm& programm, Buchhaltung& buchhaltung, QWidget* 
     accept();
   });
 
-  auto* frage_ = new QGroupBox(this);
-  frage_->setObjectName("frmBudnachZuk");
-  auto* frageZeile = new QHBoxLayout(frage_);
-  auto* frageText = new QLabel(Q(T(TextSchaetzungUeberschreiben)), frage_);
+  auto* frageStreifen = new QGroupBox(this);
+  frageStreifen->setObjectName("frmBudnachZuk");
+  auto* frageZeile = new QHBoxLayout(frageStreifen);
+  auto* frageText = new QLabel(Q(T(TextSchaetzungUeberschreiben)), frageStreifen);
   frageText->setObjectName("lblBudnachZuk");
   frageText->setWordWrap(true);
   frageZeile->addWidget(frageText, 1);
@@ -205,7 +203,7 @@ PlanKtoForm::PlanKtoForm(Programm& programm, Buchhaltung& buchhaltung, QWidget* 
                    {"cmdAll", TextAntwortAlle, UebernahmeAntwort::Alle},
                    {"cmdCancel", TextAntwortAbbrechen, UebernahmeAntwort::Abbrechen}};
   for (const auto& a : antworten) {
-    auto* knopf = Knopf(frage_, a.name, T(a.text));
+    auto* knopf = Knopf(frageStreifen, a.name, T(a.text));
     const UebernahmeAntwort antwort = a.antwort;
     connect(knopf, &QPushButton::clicked, this, [this, antwort] {
       antwort_ = antwort;
@@ -213,8 +211,8 @@ PlanKtoForm::PlanKtoForm(Programm& programm, Buchhaltung& buchhaltung, QWidget* 
     });
     frageZeile->addWidget(knopf);
   }
-  haupt->addWidget(frage_);
-  frage_->setVisible(frage);
+  haupt->addWidget(frageStreifen);
+  frageStreifen->setVisible(frage);
   kontoZeile_->setVisible(!frage);
   drucken_->setVisible(!frage);
   zurueck_->setVisible(!frage);
@@ -228,7 +226,12 @@ PlanKtoForm::PlanKtoForm(Programm& programm, Buchhaltung& buchhaltung, QWidget* 
   connect(kontoNr_, &QLineEdit::returnPressed, this, [this] { Ok(); });
   connect(ok_, &QPushButton::clicked, this, [this] { Ok(); });
   Freigeben(false);
-  if (!frage && !b_.letzterMonatErfragt) programm_.FensterZeigen({fensternamen::LetztenMonatAbfragen, true});
+  if (frage) return;
+  if (!b_.letzterMonatErfragt) programm_.FensterZeigen({fensternamen::LetztenMonatAbfragen, true});
+  // From an overview: its account at once.
+  const std::string& anrufer = programm_.ausgabe.planungsAnrufer;
+  if (anrufer == fensternamen::MonUeberForm || anrufer == fensternamen::JahrUeberForm)
+    KontoZeigen(programm_.ansicht.kontoNrText);
 }
 
 void PlanKtoForm::KontoZeigen(const std::string& kontoNr) {

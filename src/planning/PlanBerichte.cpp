@@ -34,21 +34,22 @@ constexpr int Feld15 = 15 * 108;
 const DruckPlan& BlattPlan() {
   static const DruckPlan plan = [] {
     DruckPlan p;
-    // A value right-aligned in its 15 characters.
-    const auto wert = [](std::size_t feld, int spalte, WertFormat format, bool nurMitWert = false) {
+    // A value right-aligned in its 15 characters; a row without it leaves
+    // the column out (the totals box's labels reach beyond column 14).
+    const auto wert = [](std::size_t feld, int spalte, WertFormat format) {
       return DruckSpalte{.feld = feld,
                          .spalte = spalte,
                          .trenner = false,
                          .breite = Feld15,
                          .ausrichtung = Ausrichtung::Rechts,
                          .format = format,
-                         .nurMitWert = nurMitWert};
+                         .nurMitWert = true};
     };
     p.spalten = {{.feld = Bezeichnung, .spalte = 9, .trenner = false},
                  wert(Vorjahr, 14, FormatGanz),
                  wert(Budget, 30, FormatGanz),
-                 wert(BishSchaetz, 46, FormatBetrag, true),
-                 wert(Ganz, 46, FormatGanz, true),
+                 wert(BishSchaetz, 46, FormatBetrag),
+                 wert(Ganz, 46, FormatGanz),
                  wert(Aktuell, 62, FormatBetrag)};
     p.gruppe = 0;
     p.leer = LeerDruck::Leerzeile;

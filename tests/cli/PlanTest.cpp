@@ -73,6 +73,12 @@ TEST_F(PlanTest, EntriesAndRefusals) {
   }
   EXPECT_EQ(Plan("FIRMA", "4000"), plan);
   EXPECT_EQ(Starten("plan-set FIRMA 4000 --row guess --month 3 5").status, 2);
+
+  // With a comma before the decimals the amounts are read and shown that way.
+  const std::string deutsch = "--decimal , --thousands . --dir " + dir.Pfad().string() + " ";
+  ASSERT_EQ(test::CliStarten(deutsch + "plan-set FIRMA 4000 --row prior --month 3 1.234,56").status, 0);
+  EXPECT_EQ(test::CliStarten(deutsch + "plan-set FIRMA 4000 --row prior --month 4 1234.56").status, 1);
+  EXPECT_NE(test::CliStarten(deutsch + "plan FIRMA 4000").ausgabe.find("\t1234,56\t0,00\t"), std::string::npos);
 }
 
 TEST_F(PlanTest, ImportIsAllOrNothingAndSurvivesTheCarryForward) {

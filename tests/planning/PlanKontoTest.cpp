@@ -23,6 +23,7 @@ TEST(PlanDruck, SheetOfTheShownAccountWithTheLockKept) {
   ASSERT_EQ(konto.KontoZeigen("8000"), 0);
   // German regional settings: a comma before the decimals.
   ASSERT_FALSE(konto.Eingeben(2, "1.234,50", 11, 2));
+  ASSERT_FALSE(konto.Eingeben(3, "100", 12, 12));
   EXPECT_EQ(konto.Eingeben(2, "1234.50", 3, 3, true).text, TextUnzulaessigerBetrag);
   EXPECT_EQ(u.ui.Probleme(), "");
 
@@ -56,6 +57,13 @@ TEST(PlanDruck, SheetOfTheShownAccountWithTheLockKept) {
   EXPECT_EQ(u.Zaehlen("4.938"), 1) << alles;   // the budget's total
   EXPECT_EQ(u.Zaehlen("\xC3\x98"), 1) << alles;
   EXPECT_EQ(u.Zaehlen("412"), 1) << alles;  // the budget's monthly average, 4.938 / 12
+  // The totals box: label and value on one line.
+  EXPECT_EQ(u.Zaehlen("Total Sch\xC3\xA4tzung:"), 1) << alles;
+  for (const std::string& z : zeilen) {
+    if (z.find("Total Sch\xC3\xA4tzung:") != std::string::npos) {
+      EXPECT_NE(z.find("100"), std::string::npos) << z;
+    }
+  }
 }
 
 TEST(PlanKonto, BudgetsBecomeEstimatesAskingWhereAnEstimateWouldBeLost) {

@@ -11,8 +11,8 @@
 #include "cli/Optionen.h"
 #include "frame/Einstellungen.h"
 #include "frame/Programm.h"
-#include "platform/Dateien.h"
 #include "planning/PlanBerichte.h"
+#include "platform/Dateien.h"
 #include "statements/BilanzBerichte.h"
 #include "views/AnsichtsBerichte.h"
 

@@ -52,6 +52,9 @@ Befehl BefehlSuchen(const std::string& name) {
       {"search", Suchen},
       {"export", Exportieren},
       {"print", Drucken},
+      {"plan", Planen},
+      {"plan-set", PlanSetzen},
+      {"plan-import", PlanImport},
   };
   for (const auto& [befehlName, befehl] : kBefehle) {
     if (befehlName == name) return befehl;

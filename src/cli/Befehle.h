@@ -49,5 +49,8 @@ int Bilanz(Programm& programm, const Optionen& optionen);
 int Suchen(Programm& programm, const Optionen& optionen);
 int Exportieren(Programm& programm, const Optionen& optionen);
 int Drucken(Programm& programm, const Optionen& optionen);
+int Planen(Programm& programm, const Optionen& optionen);
+int PlanSetzen(Programm& programm, const Optionen& optionen);
+int PlanImport(Programm& programm, const Optionen& optionen);
 
 }  // namespace kalvio::cli

@@ -94,16 +94,23 @@ int Exportieren(Programm& programm, const Optionen& optionen) {
     if (const std::string fehler = BilanzWahlLesen(w.rest, "export", {}, *bilanz, bilanzWahl); !fehler.empty())
       return Falsch(fehler);
     felder = bilanzWahl.felder.size();
+  } else if (bericht == "planmemo") {
+    for (const std::string& arg : w.rest)
+      if (arg.starts_with("--")) return Falsch("'export planmemo': unknown option " + arg);
+    felder = w.rest.size();
   } else {
     return Falsch("'export': unknown report " + bericht +
-                  " (sheets, sheet, journal, journal-import, bilanz, bilanzusa, sumsal, bilanzmonatlich)");
+                  " (sheets, sheet, journal, journal-import, bilanz, bilanzusa, sumsal, bilanzmonatlich, planmemo)");
   }
   if (felder != (bericht == "sheet" ? 2u : 1u))
     return Falsch(bericht == "sheet" ? "'export sheet' takes the name of an accounting and an account number"
                                      : "'export " + bericht + "' takes the name of one accounting");
 
   Buchhaltung b;
-  const std::string& name = journal ? liste.felder[0] : bilanz ? bilanzWahl.felder[0] : blatt.felder[0];
+  const std::string& name = journal                 ? liste.felder[0]
+                            : bilanz                ? bilanzWahl.felder[0]
+                            : bericht == "planmemo" ? w.rest[0]
+                                                    : blatt.felder[0];
   if (!BuchhaltungLaden(programm, optionen, name, b)) return FalscherAufruf;
 
   if (auto* konsole = dynamic_cast<KonsolenOberflaeche*>(&programm.Ui()))
@@ -143,6 +150,11 @@ int Exportieren(Programm& programm, const Optionen& optionen) {
     bool ok = false;
     if (!BilanzWaehlen(programm, b, *bilanz, bilanzWahl, "export", fehler, ok)) return Falsch(fehler);
     if (!ok) return 1;
+  } else if (bericht == "planmemo") {
+    // Export_PlanMemos: straight to the export window.
+    aus.berichtSchluessel = "PLANMEMO";
+    aus.ausgabeZiel = InTextdatei;
+    programm.FensterZeigen({fensternamen::FileExportForm, true});
   } else if (bericht == "sheets") {
     // Export_Konto_Alle: straight to the export window.
     aus.berichtSchluessel = "GANZ";

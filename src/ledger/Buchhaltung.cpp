@@ -1,6 +1,7 @@
 #include "ledger/Buchhaltung.h"
 
 #include "base/Meldungen.h"
+#include "base/Monate.h"
 #include "files/PasswortTraeger.h"
 #include "files/StrukturMeldungen.h"
 #include "frame/Programm.h"
@@ -13,7 +14,11 @@ namespace fs = std::filesystem;
 Buchhaltung::Buchhaltung() : zufallsZeichen(SystemZufall()) {}
 
 Periode Buchhaltung::PeriodeHolen() const {
-  return Periode{startTag, startMonat, startJahr, endTag, endMonat, endJahr, letzterVollerMonat};
+  Periode periode{startTag, startMonat, startJahr, endTag, endMonat, endJahr, letzterVollerMonat};
+  // A last complete month outside the period (older files may hold one)
+  // stays in the file but counts as none: it would make every month complete.
+  if (letzterVollerMonat != 0 && !MonatImBereich(letzterVollerMonat, periode).inPeriode) periode.letzterVollerMonat = 0;
+  return periode;
 }
 
 fs::path Buchhaltung::StrukturDateiPfad() const {

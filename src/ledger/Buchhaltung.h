@@ -30,10 +30,13 @@ class Buchhaltung : public StrukturInhalt {
   std::string passwortTraeger;             // as read, or as last built
 
   bool strukturGeaendert = false;  // memory differs from the structure file
+  // LetzterMonatErfragt: the user confirmed the last complete month since
+  // the accounting was opened.
+  bool letzterMonatErfragt = false;
   // The opening found a change of several files that a killed process had
   // left half done, and rolled it back.
   bool aenderungZurueckgenommen = false;
-  int anzahlBuchungen = 0;         // records of the posting file, deleted ones included
+  int anzahlBuchungen = 0;  // records of the posting file, deleted ones included
 
   // The posting file, open from the loading of the postings until the
   // accounting is forgotten; null when no posting file is held.

@@ -32,6 +32,7 @@ void BuchhaltungLeeren(Buchhaltung& b) {
 
   b.buchhaltungsPfad.clear();
   b.strukturGeaendert = false;
+  b.letzterMonatErfragt = false;
 }
 
 }  // namespace kalvio

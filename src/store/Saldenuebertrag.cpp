@@ -1,13 +1,11 @@
 #include "store/Saldenuebertrag.h"
 
-#include <array>
-
 #include "files/Planungsdatei.h"
 #include "files/Satzdatei.h"
 #include "ledger/Buchhaltung.h"
 #include "ledger/IndexSortieren.h"
 #include "ledger/Kontodurchlauf.h"
-#include "ledger/PeriodenTag.h"
+#include "ledger/MonatsIstwerte.h"
 #include "store/EroeffnungPruefen.h"
 #include "store/StrukturVergleichen.h"
 #include "store/Textnummern.h"
@@ -26,25 +24,9 @@ bool PlanungUebertragen(Buchhaltung& b, const std::filesystem::path& zielBasis, 
   const KontenTabelle& konten = b.konten;
   const int erste = konten.KlassenGrenze(GrenzeAufwandAnfang);
   const int letzte = konten.KlassenGrenze(GrenzeErtragEnde);
-  const int aufwandEnde = konten.KlassenGrenze(GrenzeAufwandEnde);
-  Kontodurchlauf lauf(b, ui, texte);
-  lauf.meldungenUnterdrueckt = true;
   for (int k = erste; erste >= 1 && k <= letzte && k <= MaxKonten; ++k) {
     PlanungsSatz satz = plan.PlanungLesen(k, b.buchhaltungsPfad.string(), konten[k].kontoNr, ui, texte);
-    std::array<Geldbetrag, 12> summen{};
-    lauf.LaufSuchen(k);
-    if (!lauf.keineBuchungen) {
-      lauf.LaufEndeSuchen(k);
-      for (int i = lauf.laufAnfang; i <= lauf.laufEnde; ++i) {
-        const IndexEintrag& eintrag = b.buchungsIndex[i];
-        lauf.PostenLesen(eintrag.ref);
-        const int monat = AusKalenderTag(ZuKalenderTag(eintrag.tag, b.periodenBasis)).monat;
-        if (monat < 1 || monat > 12) continue;
-        Geldbetrag& summe = summen[static_cast<std::size_t>(monat - 1)];
-        summe = k <= aufwandEnde ? summe + lauf.postenBetrag : summe - lauf.postenBetrag;
-      }
-    }
-    satz.vorjahr = summen;
+    satz.vorjahr = MonatsIstwerte(b, k, ui, texte);
     if (!plan.PlanungSchreiben(k, satz, ui, texte)) return false;
   }
   b.planDateiAngelegt = 1;

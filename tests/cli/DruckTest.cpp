@@ -45,7 +45,7 @@ TEST_F(DruckCliTest, WritesPdfsWithPagesWithoutADisplay) {
     int mindestSeiten;
   };
   for (const Fall& f : {Fall{"sheets DEMO", 2}, Fall{"sheet DEMO 1000 --from 1.1. --to 31.3.", 1},
-                        Fall{"journal DEMO --order date", 1}}) {
+                        Fall{"journal DEMO --order date", 1}, Fall{"plan DEMO 4000", 1}, Fall{"planmemo DEMO", 1}}) {
     const std::string pdf = (dir.Pfad() / "aus.pdf").string();
     const Lauf lauf = Drucken(f.argumente + " --pdf " + pdf);
     ASSERT_EQ(lauf.status, 0) << f.argumente << ": " << lauf.ausgabe;
@@ -61,6 +61,7 @@ TEST_F(DruckCliTest, RefusalsWriteNoFile) {
   EXPECT_EQ(Drucken("sheet DEMO 1000").status, 2);                 // no --pdf
   EXPECT_EQ(Drucken("ledger DEMO --pdf " + pdf).status, 2);        // no such report
   EXPECT_EQ(Drucken("sheet DEMO 999999 --pdf " + pdf).status, 1);  // the dialog refuses the account
+  EXPECT_EQ(Drucken("plan DEMO 1000 --pdf " + pdf).status, 1);     // no planning for an asset
   EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 

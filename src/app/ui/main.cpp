@@ -10,6 +10,7 @@
 #include "app/ui/SitzungsAnschluss.h"
 #include "frame/Programm.h"
 #include "frame/ui/QtOberflaeche.h"
+#include "planning/PlanBerichte.h"
 #include "platform/Dateien.h"
 #include "platform/ui/QtRegion.h"
 #include "statements/BilanzBerichte.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   ui.ProgrammSetzen(&programm);
   AnsichtsBerichteEintragen(Berichte());
   BilanzBerichteEintragen(Berichte());
+  PlanBerichteEintragen(Berichte());
 
   // The open accounting outlives the main window, which reads it.
   Sitzung sitzung(programm);

@@ -14,6 +14,7 @@
 #include "output/DruckAbbrModell.h"
 #include "output/ExportDatei.h"
 #include "output/qt/PdfDruck.h"
+#include "planning/PlanKonto.h"
 #include "platform/Dateien.h"
 #include "views/AnschKontoModell.h"
 #include "views/JournalModell.h"
@@ -68,6 +69,7 @@ int PdfDrucken(Programm& programm, const Optionen& optionen) {
   JournalWahl journal;
   BilanzWahl bilanzWahl;
   const Bilanzname* bilanz = BilanzSuchen(bericht, false);
+  std::vector<std::string> planFelder;
   std::string pdf;
   std::size_t felder = 0;
   if (bericht == "sheets" || bericht == "sheet") {
@@ -88,16 +90,31 @@ int PdfDrucken(Programm& programm, const Optionen& optionen) {
       return Falsch(fehler);
     pdf = PdfWert(bilanzWahl.weitere);
     felder = bilanzWahl.felder.size();
+  } else if (bericht == "planmemo" || bericht == "plan") {
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+      if (rest[i] == "--pdf" && i + 1 < rest.size())
+        pdf = rest[++i];
+      else if (rest[i].starts_with("--"))
+        return Falsch("'print " + bericht + "': unknown option " + rest[i]);
+      else
+        planFelder.push_back(rest[i]);
+    }
+    felder = planFelder.size();
   } else {
-    return Falsch("'print': unknown report " + bericht + " (sheets, sheet, journal, bilanz, bilanzusa, sumsal)");
+    return Falsch("'print': unknown report " + bericht +
+                  " (sheets, sheet, journal, bilanz, bilanzusa, sumsal, plan, planmemo)");
   }
   if (pdf.empty()) return Falsch("'print' needs --pdf FILE");
-  if (felder != (bericht == "sheet" ? 2u : 1u))
-    return Falsch(bericht == "sheet" ? "'print sheet' takes the name of an accounting and an account number"
-                                     : "'print " + bericht + "' takes the name of one accounting");
+  const bool mitKonto = bericht == "sheet" || bericht == "plan";
+  if (felder != (mitKonto ? 2u : 1u))
+    return Falsch(mitKonto ? "'print " + bericht + "' takes the name of an accounting and an account number"
+                           : "'print " + bericht + "' takes the name of one accounting");
 
   Buchhaltung b;
-  const std::string& name = bericht == "journal" ? journal.felder[0] : bilanz ? bilanzWahl.felder[0] : blatt.felder[0];
+  const std::string& name = bericht == "journal" ? journal.felder[0]
+                            : bilanz             ? bilanzWahl.felder[0]
+                            : planFelder.empty() ? blatt.felder[0]
+                                                 : planFelder[0];
   if (!BuchhaltungLaden(programm, optionen, name, b)) return FalscherAufruf;
 
   const Zwischendatei zwischen;
@@ -135,6 +152,15 @@ int PdfDrucken(Programm& programm, const Optionen& optionen) {
     if (const std::string fehler = KontoblattWaehlen(dialog, blatt.felder[1], blatt, "print"); !fehler.empty())
       return Falsch(fehler);
     dialog.Ok();
+  } else if (bericht == "planmemo") {
+    // Drucken_PlanMemos: straight to the print window.
+    programm.ausgabe.berichtSchluessel = "PLANMEMO";
+    programm.FensterZeigen({fensternamen::DruckAbbrForm, true});
+  } else if (bericht == "plan") {
+    // The planning window's account, then its Drucken.
+    PlanKonto konto(programm, b);
+    if (konto.KontoZeigen(planFelder[1]) != 0) return 1;
+    konto.Drucken();
   } else if (bilanz) {
     // The statement's entry of the print menu, then its window.
     programm.ausgabe.berichtSchluessel = bilanz->schluessel;

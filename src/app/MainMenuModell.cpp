@@ -304,9 +304,10 @@ void MainMenuModell::HandbuchOeffnen() {
   const Texte& texte = programm_.Sprache();
   const std::string name = texte.LadeText(TextHandbuch);
   const auto pfad = DateiFinden(programm_.StartVerzeichnis(), name);
+  // Where no manual document lies beside the program, the help's contents
+  // page is the manual.
   if (!pfad) {
-    Melden(programm_.Ui(), texte, texte.LadeText(TextHandbuchFehlt) + (programm_.StartVerzeichnis() / name).string(),
-           TitelFehler, Symbol::Warnung);
+    programm_.ZeigeHilfe(0);
   } else if (!haken.dokumentOeffnen || !haken.dokumentOeffnen(*pfad)) {
     Melden(programm_.Ui(), texte, texte.LadeText(TextHandbuchNichtGeoeffnet) + pfad->string(), TitelFehler,
            Symbol::Warnung);

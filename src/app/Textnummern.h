@@ -21,7 +21,6 @@ inline constexpr TextId TextEingegeben = 1438;
 inline constexpr TextId TextVerfuegbar = 1439;
 
 // Texts of our own for the main window.
-inline constexpr TextId TextHandbuchFehlt = 1496;
 inline constexpr TextId TextHandbuchNichtGeoeffnet = 1497;
 inline constexpr TextId TextTrotzdemBeenden = 1498;
 

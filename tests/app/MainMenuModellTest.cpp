@@ -419,10 +419,11 @@ TEST_F(MainMenuModellTest, TheManualOfTheDisplayLanguageIsOpenedFromTheStartDire
     geoeffnet.push_back(pfad);
     return oeffnenGelingt;
   };
-  ui.ErwarteMeldung("Das Benutzerhandbuch wurde nicht gefunden: " + (dir.Pfad() / "handbuch.doc").string());
+  // No manual document: the help's contents page, without a message.
   modell.Eintrag("Hilfe_Handbuch");
-  EXPECT_EQ(ui.meldungen.back().titelId, TitelFehler);
+  EXPECT_TRUE(ui.meldungen.empty());
   EXPECT_TRUE(geoeffnet.empty());
+  EXPECT_EQ(ui.hilfeAufrufe, (std::vector<std::pair<std::string, int>>{{"KALHGER.HLP", 0}}));
 
   dir.Schreiben("HANDBUCH.DOC", "doc");
   dir.Schreiben("manual.doc", "doc");

@@ -65,7 +65,6 @@ std::string Grossbuchstaben(std::string_view text) {
 MainMenuModell::MainMenuModell(Programm& programm, Sitzung& sitzung) : programm_(programm), sitzung_(sitzung) {
   haken.strukturSchreiben = [this] { return sitzung_.Offene().StrukturSchreiben(programm_); };
   haken.indexPruefen = [this] { IndexPruefen(sitzung_.Offene(), programm_.Ui(), programm_.Sprache()); };
-  haken.buchhaltungLeeren = [this] { sitzung_.BuchhaltungLeeren(); };
   haken.dateienSchliessen = [this] {
     Buchhaltung& b = sitzung_.Offene();
     if (b.buchungsdatei) b.buchungsdatei->Sichern(programm_.Ui(), programm_.Sprache());

@@ -16,7 +16,6 @@ inline constexpr TextId TextKnopfTipp = 828;  // + button number
 inline constexpr TextId TextStartbildschirm = 1070;
 inline constexpr TextId TextStartNichtZeigen = 1071;
 inline constexpr TextId TextStartZeigen = 1072;
-inline constexpr TextId TextDruckerEinstellen = 1333;
 inline constexpr TextId TextEingegeben = 1438;
 inline constexpr TextId TextVerfuegbar = 1439;
 

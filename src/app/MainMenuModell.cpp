@@ -65,7 +65,6 @@ std::string Grossbuchstaben(std::string_view text) {
 MainMenuModell::MainMenuModell(Programm& programm, Sitzung& sitzung) : programm_(programm), sitzung_(sitzung) {
   haken.strukturSchreiben = [this] { return sitzung_.Offene().StrukturSchreiben(programm_); };
   haken.indexPruefen = [this] { IndexPruefen(sitzung_.Offene(), programm_.Ui(), programm_.Sprache()); };
-  haken.buchhaltungLeeren = [this] { sitzung_.BuchhaltungLeeren(); };
   haken.dateienSchliessen = [this] {
     Buchhaltung& b = sitzung_.Offene();
     if (b.buchungsdatei) b.buchungsdatei->Sichern(programm_.Ui(), programm_.Sprache());
@@ -304,9 +303,10 @@ void MainMenuModell::HandbuchOeffnen() {
   const Texte& texte = programm_.Sprache();
   const std::string name = texte.LadeText(TextHandbuch);
   const auto pfad = DateiFinden(programm_.StartVerzeichnis(), name);
+  // Where no manual document lies beside the program, the help's contents
+  // page is the manual.
   if (!pfad) {
-    Melden(programm_.Ui(), texte, texte.LadeText(TextHandbuchFehlt) + (programm_.StartVerzeichnis() / name).string(),
-           TitelFehler, Symbol::Warnung);
+    programm_.ZeigeHilfe(0);
   } else if (!haken.dokumentOeffnen || !haken.dokumentOeffnen(*pfad)) {
     Melden(programm_.Ui(), texte, texte.LadeText(TextHandbuchNichtGeoeffnet) + pfad->string(), TitelFehler,
            Symbol::Warnung);

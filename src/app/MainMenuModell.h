@@ -24,7 +24,6 @@ struct MainMenuAnschluesse {
   // The open accounting.
   std::function<bool()> strukturSchreiben;  // writes the structure file; false when it failed
   std::function<void()> indexPruefen;       // sorts the posting index when it is unsorted
-  std::function<void()> buchhaltungLeeren;  // forgets the open accounting
   std::function<void()> dateienSchliessen;  // at the end of the program
   // The posting window and the account list.
   std::function<void()> buchenZuruecksetzen;  // the posting window's modes before a report opens

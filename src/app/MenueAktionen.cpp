@@ -300,9 +300,8 @@ void MainMenuModell::EintragAusfuehren(std::string_view name) {
 }
 
 void MainMenuModell::NeuePeriode(bool uebertrag) {
-  // Forgetting the accounting (or carrying it forward) with changes that
-  // could not be written, or without the window that goes on, would lose
-  // them: nothing happens then but the message.
+  // Going on from changes that could not be written, or without the window
+  // that goes on, would lose them: nothing happens then but the message.
   if (!programm_.Fenster().Eingetragen(fensternamen::Buchperiode_Form)) {
     Zeigen(fensternamen::Buchperiode_Form, true);
     return;
@@ -311,10 +310,11 @@ void MainMenuModell::NeuePeriode(bool uebertrag) {
   Schliessen(fensternamen::Buchen_Form);
   if (!StrukturSichern()) return;
   Ausgabewerte& a = programm_.ausgabe;
+  // The open accounting stays open: the period window forgets it only when
+  // the new one has been written, so that cancelling keeps it.
   if (uebertrag) {
     a.uebertragsmodus = true;
   } else {
-    if (haken.buchhaltungLeeren) haken.buchhaltungLeeren();
     a.neueBuchhaltung = true;
   }
   a.aufrufer = AufruferMainMenu;

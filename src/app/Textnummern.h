@@ -16,12 +16,10 @@ inline constexpr TextId TextKnopfTipp = 828;  // + button number
 inline constexpr TextId TextStartbildschirm = 1070;
 inline constexpr TextId TextStartNichtZeigen = 1071;
 inline constexpr TextId TextStartZeigen = 1072;
-inline constexpr TextId TextDruckerEinstellen = 1333;
 inline constexpr TextId TextEingegeben = 1438;
 inline constexpr TextId TextVerfuegbar = 1439;
 
 // Texts of our own for the main window.
-inline constexpr TextId TextHandbuchFehlt = 1496;
 inline constexpr TextId TextHandbuchNichtGeoeffnet = 1497;
 inline constexpr TextId TextTrotzdemBeenden = 1498;
 

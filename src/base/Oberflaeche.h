@@ -66,6 +66,10 @@ class Oberflaeche {
   // at a context number; 0 shows the contents.
   virtual void HilfeZeigen(const std::string&, int) {}
 
+  // The display language is now SprachNr 0 to 4 (at start-up and at every
+  // switch): the platform's own dialogs follow it.
+  virtual void SpracheWechseln(int) {}
+
   // The calculator that F4 opens from every entry field.
   virtual bool RechnerAktiv() const { return false; }
   virtual void RechnerZeigen() {}

@@ -17,6 +17,7 @@ void Programm::EinstellungenLaden() {
   std::string fehler;
   einstellungen_ = datei_.Lesen(true, &fehler);
   texte_.SprachNrSetzen(einstellungen_.sprachNr);
+  ui_->SpracheWechseln(texte_.SprachNr());
   if (!fehler.empty()) {
     Melden(*ui_, texte_, LadeText(TextEinstellungenNichtGespeichert) + "\n" + fehler, TitelWarnung, Symbol::Warnung);
   }
@@ -33,8 +34,14 @@ void Programm::StartBildSetzen(bool zeigen) {
   EinstellungenSchreiben();
 }
 
+bool Programm::SpracheSetzen(int sprachNr) {
+  if (!texte_.SprachNrSetzen(sprachNr)) return false;
+  ui_->SpracheWechseln(sprachNr);
+  return true;
+}
+
 void Programm::SpracheWaehlen(int sprachNr) {
-  if (!texte_.SprachNrSetzen(sprachNr)) return;
+  if (!SpracheSetzen(sprachNr)) return;
   einstellungen_.sprachNr = static_cast<std::int16_t>(sprachNr);
   EinstellungenSchreiben();
 }

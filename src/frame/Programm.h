@@ -70,7 +70,7 @@ class Programm {
   // rebuilding the windows is the main window's part.
   void SpracheWaehlen(int sprachNr);
   // The display language for this run only, the settings file untouched.
-  bool SpracheSetzen(int sprachNr) { return texte_.SprachNrSetzen(sprachNr); }
+  bool SpracheSetzen(int sprachNr);
 
   // The help file of the display language (text 634).
   std::string HilfeDatei() const { return LadeText(TextHilfeDatei); }

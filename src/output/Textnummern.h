@@ -43,6 +43,7 @@ inline constexpr TextId TextExportSchreibfehler = 544;
 inline constexpr TextId TextSchriftFehlt1 = 1294;
 inline constexpr TextId TextSchriftFehlt2 = 1295;
 inline constexpr TextId TextSchriftFehlt3 = 1296;
+inline constexpr TextId TextDruckerEinstellen = 1333;
 inline constexpr TextId TextKeinDrucker = 1520;
 inline constexpr TextId TextDruckFehlgeschlagen = 1521;
 inline constexpr TextId TextDruckvorgangAbgebrochen = 1522;
@@ -50,7 +51,11 @@ inline constexpr TextId TextDruckvorgangAbgebrochen = 1522;
 // The print preview's button that prints.
 inline constexpr TextId TextVorschauDrucken = 1523;
 
-// Without a printer: the question whether the printout goes to a PDF file.
-inline constexpr TextId TextKeinDruckerPdf = 1524;
+// The printer set-up: the PDF file as a printer, the note when it is the
+// only one, the list's label, the system printer's own set-up.
+inline constexpr TextId TextPdfDatei = 1595;
+inline constexpr TextId TextNurPdfDatei = 1596;
+inline constexpr TextId TextDruckerListe = 1597;
+inline constexpr TextId TextDruckerEigenschaften = 1598;
 
 }  // namespace kalvio

@@ -6,6 +6,7 @@
 #include "files/StrukturDatei.h"
 #include "frame/FensterRegister.h"
 #include "frame/Fensternamen.h"
+#include "ledger/BuchhaltungLeeren.h"
 #include "ledger/IndexUmbasieren.h"
 #include "platform/Windows1252.h"
 #include "store/EroeffnungPruefen.h"
@@ -63,12 +64,21 @@ void BuchperiodeModell::Aktivieren() {
   strengeRegelnText = texte.LadeText(TextStrengeRegeln);
   abbrechenText = texte.LadeText(TextBuchperiodeAbbrechen);
   hilfeText = texte.LadeText(TextHilfe);
-  gemerkterName_ = NameGross(b_.buchhaltungsPfad.filename().string());
+  // A new accounting starts as the open one would be when forgotten; the
+  // open one is forgotten only when the new one exists.
+  neue_.reset();
+  if (programm_.ausgabe.neueBuchhaltung && !uebertrag_) {
+    neue_ = std::make_unique<Buchhaltung>();
+    static_cast<StrukturInhalt&>(*neue_) = b_;
+    BuchhaltungLeeren(*neue_);
+  }
+  const Buchhaltung& b = Arbeit();
+  gemerkterName_ = NameGross(b.buchhaltungsPfad.filename().string());
   buchName_ = gemerkterName_;
-  startDatum_ = b_.startDatumText;
-  endDatum_ = b_.endDatumText;
-  detail_ = b_.kopfzeile;
-  strengeRegeln_ = b_.strengeRegeln != 0;
+  startDatum_ = b.startDatumText;
+  endDatum_ = b.endDatumText;
+  detail_ = b.kopfzeile;
+  strengeRegeln_ = b.strengeRegeln != 0;
   strengeRegelnAktiv_ = !strengeRegeln_;
   geschlossen_ = false;
   fokus_ = BuchperiodeFeld::Keins;
@@ -99,7 +109,7 @@ void BuchperiodeModell::StrengeRegelnKlick(bool angehakt) {
 }
 
 void BuchperiodeModell::StrengeRegelnAufheben() {
-  b_.strengeRegeln = 0;
+  Arbeit().strengeRegeln = 0;
   strengeRegelnAktiv_ = true;
   strengeRegeln_ = false;
 }
@@ -181,17 +191,18 @@ void BuchperiodeModell::Ok() {
 void BuchperiodeModell::Anlegen(Art art, const fs::path& basis, const VollesDatum& start, const VollesDatum& ende,
                                 const Buchhaltung& naechste) {
   Ausgabewerte& a = programm_.ausgabe;
-  const int strenge = b_.strengeRegeln;
-  const std::string kopfzeile = b_.kopfzeile;
-  b_.strengeRegeln = strengeRegeln_ ? 1 : 0;
-  b_.kopfzeile = OhneAnfuehrungszeichen(detail_);
+  Buchhaltung& b = Arbeit();
+  const int strenge = b.strengeRegeln;
+  const std::string kopfzeile = b.kopfzeile;
+  b.strengeRegeln = strengeRegeln_ ? 1 : 0;
+  b.kopfzeile = OhneAnfuehrungszeichen(detail_);
 
   if (art == Art::Uebertrag || art == Art::Revision) {
     UebertragsAuftrag auftrag{basis, start, ende, art == Art::Revision ? &naechste : nullptr,
                               haken_.periodischeBuchungen};
-    if (Uebertragen(programm_, b_, auftrag) == UebertragsStand::Fehlgeschlagen) {
-      b_.strengeRegeln = strenge;
-      b_.kopfzeile = kopfzeile;
+    if (Uebertragen(programm_, b, auftrag) == UebertragsStand::Fehlgeschlagen) {
+      b.strengeRegeln = strenge;
+      b.kopfzeile = kopfzeile;
       fokus_ = BuchperiodeFeld::BuchName;
       return;
     }
@@ -202,27 +213,33 @@ void BuchperiodeModell::Anlegen(Art art, const fs::path& basis, const VollesDatu
   }
 
   if (art == Art::NeuerName) {
-    GleicherKontenplan(b_, basis);
+    GleicherKontenplan(b, basis);
     programm_.Fenster().Schliessen(fensternamen::Buchen_Form);
     LetzteDateiSchreiben(programm_.StartVerzeichnis(), buchName_ + std::string(StrukturEndung));
   } else if (art == Art::Neu) {
-    b_.buchhaltungsPfad = basis;
-    b_.plaKonvertiert = 1;
+    b.buchhaltungsPfad = basis;
+    b.plaKonvertiert = 1;
   }
-  b_.traKonvertiert = 1;
-  b_.fremdbetraegeGenullt = 1;
-  PeriodeSetzen(b_, start, ende, programm_.DatumsFormat());
-  IndexUmbasieren(b_, start.kalenderTagMonatsanfang, programm_.Ui(), programm_.Sprache());
-  b_.strukturGeaendert = true;
+  b.traKonvertiert = 1;
+  b.fremdbetraegeGenullt = 1;
+  PeriodeSetzen(b, start, ende, programm_.DatumsFormat());
+  IndexUmbasieren(b, start.kalenderTagMonatsanfang, programm_.Ui(), programm_.Sprache());
+  b.strukturGeaendert = true;
   // Not written (reported): the window stays, so that OK can try again.
-  if (!b_.StrukturSchreiben(programm_)) {
+  if (!b.StrukturSchreiben(programm_)) {
     fokus_ = BuchperiodeFeld::BuchName;
     return;
   }
+  if (neue_) NeueUebernehmen();
   Schliessen();
 
   const bool frage = (a.aufrufer == AufruferMainMenu && a.neueBuchhaltung) || a.aufrufer == AufruferDateiliste;
-  if (!frage) return;
+  // Without the chart window, which clears it when it closes, the mark
+  // would make the next period window set up a new accounting again.
+  if (!frage) {
+    a.neueBuchhaltung = false;
+    return;
+  }
   if (haken_.fensterVerbergen) haken_.fensterVerbergen();
   const Texte& texte = programm_.Sprache();
   Meldung meldung{texte.LadeText(TextKontenplanEingeben), texte.LadeText(TextNeueBuchhaltungTitel), 0, Symbol::Frage,
@@ -230,9 +247,20 @@ void BuchperiodeModell::Anlegen(Art art, const fs::path& basis, const VollesDatu
   if (programm_.Ui().Melden(meldung) == Antwort::Ok) {
     programm_.FensterZeigen({fensternamen::Kontenplan_Form, true},
                             OhneKurztaste(texte.LadeText(TextNeueBuchhaltungTitel)));
-  } else if (a.aufrufer == AufruferDateiliste) {
-    a.aufrufer.clear();
+  } else {
+    a.neueBuchhaltung = false;
+    if (a.aufrufer == AufruferDateiliste) a.aufrufer.clear();
   }
+}
+
+void BuchperiodeModell::NeueUebernehmen() {
+  if (haken_.buchhaltungLeeren) {
+    haken_.buchhaltungLeeren();
+  } else {
+    BuchhaltungLeeren(b_);
+  }
+  b_ = std::move(*neue_);
+  neue_.reset();
 }
 
 void BuchperiodeModell::Schliessen() {

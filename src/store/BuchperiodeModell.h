@@ -2,10 +2,13 @@
 // period, header line and strict rules of the open one changed (or a new
 // accounting made with its chart), or the open accounting carried forward
 // into the next period. The Qt window shows the model's fields and passes
-// every event on; nothing is changed before OK has checked everything.
+// every event on; nothing is changed before OK has checked everything. A
+// new accounting is set up beside the open one, which stays open until the
+// new one has been written.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -31,6 +34,9 @@ struct BuchperiodeHaken {
   std::function<void(Buchhaltung&)> periodischeBuchungen;
   // The main window shows the accounting that is now open.
   std::function<void()> menueAktualisieren;
+  // Forgets the open accounting when a new one takes its place (the
+  // session's BuchhaltungLeeren); unset: BuchhaltungLeeren alone.
+  std::function<void()> buchhaltungLeeren;
   // The window goes out of the way once it is done, before the question
   // that leads on to the chart of accounts.
   std::function<void()> fensterVerbergen;
@@ -83,9 +89,15 @@ class BuchperiodeModell {
   void Anlegen(Art art, const std::filesystem::path& basis, const VollesDatum& start, const VollesDatum& ende,
                const Buchhaltung& naechste);
   void Schliessen();
+  // The accounting the fields belong to: the new one while it is set up,
+  // else the open one.
+  Buchhaltung& Arbeit() { return neue_ ? *neue_ : b_; }
+  // The new accounting, written, becomes the open one.
+  void NeueUebernehmen();
 
   Programm& programm_;
   Buchhaltung& b_;
+  std::unique_ptr<Buchhaltung> neue_;
   BuchperiodeHaken haken_;
   bool uebertrag_ = false;
   std::string gemerkterName_;

@@ -376,14 +376,13 @@ TEST_F(MainMenuModellTest, ClosingAsksAndOnlyOkSavesAndEnds) {
   EXPECT_EQ(ablauf, (std::vector<std::string>{"dateien zu", "ende", "dateien zu", "ende"}));
 }
 
-TEST_F(MainMenuModellTest, ANewAccountingForgetsTheOpenOneOnlyAfterItsChangesAreSaved) {
+TEST_F(MainMenuModellTest, ANewAccountingStartsOnlyAfterTheOpenOnesChangesAreSavedAndKeepsItOpen) {
   std::vector<std::string> ablauf;
   bool schreibenGelingt = false;
   modell.haken.strukturSchreiben = [&] {
     ablauf.push_back("schreiben");
     return schreibenGelingt;
   };
-  modell.haken.buchhaltungLeeren = [&] { ablauf.push_back("leeren"); };
   Oeffnen(3);
   b().strukturGeaendert = true;
 
@@ -399,15 +398,18 @@ TEST_F(MainMenuModellTest, ANewAccountingForgetsTheOpenOneOnlyAfterItsChangesAre
 
   schreibenGelingt = true;
   modell.Eintrag("Datei_Neu");
-  EXPECT_EQ(ablauf, (std::vector<std::string>{"schreiben", "schreiben", "leeren"}));
+  EXPECT_EQ(ablauf, (std::vector<std::string>{"schreiben", "schreiben"}));
   EXPECT_EQ(protokoll.back(), "Buchperiode_Form modal");
   EXPECT_TRUE(programm.ausgabe.neueBuchhaltung);
   EXPECT_FALSE(programm.ausgabe.uebertragsmodus);
   EXPECT_EQ(programm.ausgabe.aufrufer, "MainMenu");
+  // The period window forgets it once the new one exists.
+  EXPECT_TRUE(sitzung.Offen());
+  EXPECT_EQ(b().anzahlBuchungen, 3);
 
   programm.ausgabe = {};
   modell.Eintrag("Uebertrag_Uebertrag");
-  EXPECT_EQ(ablauf.back(), "leeren");  // the accounting stays for the carry-forward
+  EXPECT_TRUE(sitzung.Offen());
   EXPECT_TRUE(programm.ausgabe.uebertragsmodus);
   EXPECT_FALSE(programm.ausgabe.neueBuchhaltung);
 }
@@ -419,10 +421,11 @@ TEST_F(MainMenuModellTest, TheManualOfTheDisplayLanguageIsOpenedFromTheStartDire
     geoeffnet.push_back(pfad);
     return oeffnenGelingt;
   };
-  ui.ErwarteMeldung("Das Benutzerhandbuch wurde nicht gefunden: " + (dir.Pfad() / "handbuch.doc").string());
+  // No manual document: the help's contents page, without a message.
   modell.Eintrag("Hilfe_Handbuch");
-  EXPECT_EQ(ui.meldungen.back().titelId, TitelFehler);
+  EXPECT_TRUE(ui.meldungen.empty());
   EXPECT_TRUE(geoeffnet.empty());
+  EXPECT_EQ(ui.hilfeAufrufe, (std::vector<std::pair<std::string, int>>{{"KALHGER.HLP", 0}}));
 
   dir.Schreiben("HANDBUCH.DOC", "doc");
   dir.Schreiben("manual.doc", "doc");

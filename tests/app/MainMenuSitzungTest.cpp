@@ -63,17 +63,20 @@ TEST_F(MainMenuSitzungTest, TheMainWindowShowsAndSavesTheOpenAccounting) {
   EXPECT_FALSE(sitzung.Offene().StrukturGesperrt());
 }
 
-TEST_F(MainMenuSitzungTest, ANewAccountingFromTheMenuForgetsTheOpenOne) {
+// The period window forgets the open accounting only once the new one has
+// been written; until then it stays open, locked and in the menus.
+TEST_F(MainMenuSitzungTest, ANewAccountingFromTheMenuKeepsTheOpenOneWhileItIsSetUp) {
   ASSERT_TRUE(sitzung.Oeffnen("FIRMA", std::nullopt).Geoeffnet());
   bool periode = false;
   programm.Fenster().Eintragen(fensternamen::Buchperiode_Form, {[&](const FensterAufruf&) { periode = true; }, {}, {}});
   hauptfenster.Eintrag("Datei_Neu");
   EXPECT_TRUE(periode);
-  EXPECT_FALSE(sitzung.Offen());
-  EXPECT_FALSE(sitzung.Offene().StrukturGesperrt());
+  EXPECT_TRUE(programm.ausgabe.neueBuchhaltung);
+  EXPECT_TRUE(sitzung.Offen());
+  EXPECT_TRUE(sitzung.Offene().StrukturGesperrt());
   hauptfenster.MenueAktualisieren();
-  EXPECT_EQ(hauptfenster.Bild().caption, "");
-  EXPECT_FALSE(hauptfenster.Benutzbar("Buchen"));
+  EXPECT_EQ(hauptfenster.Bild().caption, "FIRMA");
+  EXPECT_TRUE(hauptfenster.Benutzbar("Buchen"));
 }
 
 }  // namespace

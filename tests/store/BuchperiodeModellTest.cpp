@@ -401,6 +401,62 @@ TEST_F(BuchperiodeTest, AbbrechenInNeuerBuchhaltungSchreibtNichts) {
   EXPECT_TRUE(fs::is_empty(dir.Pfad()));
 }
 
+// Datei_Neu leaves the open accounting open: cancelling or a refused name
+// keeps it as it was; only the written new accounting replaces it.
+TEST_F(BuchperiodeTest, NeueBuchhaltungLaesstDieOffeneBisZumAnlegenOffen) {
+  FirmaAnlegen();
+  int vergessen = 0;
+  BuchperiodeHaken haken;
+  haken.buchhaltungLeeren = [&] {
+    ++vergessen;
+    BuchhaltungLeeren(b);
+  };
+  auto neu = [&](const std::string& name, bool abbrechen) {
+    programm.ausgabe.neueBuchhaltung = true;
+    programm.ausgabe.aufrufer = AufruferMainMenu;
+    BuchperiodeModell m = Fenster(haken);
+    EXPECT_EQ(m.BuchName(), "");
+    EXPECT_EQ(m.StartDatum(), "");
+    m.NameAendern(name);
+    m.StartDatumAendern("1.1.25");
+    m.EndDatumAendern("31.12.25");
+    m.StrengeRegelnKlick(true);
+    if (abbrechen) {
+      m.Abbrechen();
+    } else {
+      m.Ok();
+    }
+    return m.Geschlossen();
+  };
+  auto firmaOffen = [&] {
+    EXPECT_EQ(b.buchhaltungsPfad.filename(), "FIRMA");
+    EXPECT_EQ(b.anzahlBuchungen, 7);
+    EXPECT_EQ(b.konten.anzahlKonten, test::BeispielKonten);
+    EXPECT_EQ(b.strengeRegeln, 0);
+    EXPECT_FALSE(Frei("FIRMA"));
+    EXPECT_EQ(vergessen, 0);
+  };
+
+  EXPECT_TRUE(neu("neu", true));
+  firmaOffen();
+  EXPECT_FALSE(fs::exists(dir.Pfad() / "NEU.kal"));
+
+  ui.ErwarteMeldung("Diese Datei existiert bereits");
+  EXPECT_FALSE(neu("firma", false));
+  firmaOffen();
+
+  ui.ErwarteMeldung("Als nächstes müssen Sie einen Kontenplan eingeben", Antwort::Abbrechen);
+  EXPECT_TRUE(neu("neu", false));
+  EXPECT_EQ(vergessen, 1);
+  EXPECT_TRUE(Frei("FIRMA"));
+  EXPECT_EQ(b.buchhaltungsPfad.filename(), "NEU");
+  EXPECT_EQ(b.anzahlBuchungen, 0);
+  EXPECT_EQ(b.konten.anzahlKonten, 0);
+  EXPECT_EQ(b.strengeRegeln, 1);
+  EXPECT_EQ(b.startDatumText, "01.01.25");
+  EXPECT_FALSE(Frei("NEU"));  // the new one is open and locked
+}
+
 TEST_F(BuchperiodeTest, GleicherKontenplanUnterNeuemNamen) {
   FirmaAnlegen();
   const std::string firma = dir.Lesen("FIRMA.kal");

@@ -11,6 +11,7 @@
 
 #include "output/DruckBeispiel.h"
 #include "output/qt/QtDrucker.h"
+#include "output/qt/QtDruckerWahl.h"
 #include "output/ui/DruckAbbrForm.h"
 #include "views/KontoblattDruck.h"
 
@@ -156,25 +157,27 @@ class DruckAbbrFormTest : public QObject {
     QCOMPARE(Seiten(datei), 1);
   }
 
-  // No printer in the set-up: the printout is offered as a PDF file;
-  // declined, nothing is printed and the output values are back.
-  void keinDruckerPdfAbgelehnt() {
+  // No printer (none given, none in the system, or the PDF file chosen in
+  // the set-up): the printout goes to a PDF file whose name is asked first;
+  // cancelled, nothing is printed and the output values are back.
+  void pdfDateiAbgebrochen() {
     Umgebung u(3);
     u.programm.ausgabe.druckUmfang = AlleKonten;
-    u.ui.ErwarteMeldung("kein Drucker", Antwort::Nein);
+    u.ui.ErwarteDateiSpeichern(std::nullopt);
     DruckAbbrForm fenster(u.programm, u.b, [] { return nullptr; });
     fenster.exec();
     QCOMPARE(fenster.Ergebnis(), DruckErgebnis::Fehlgeschlagen);
     QCOMPARE(u.programm.ausgabe.ausgabeZiel, int{AufBildschirm});
   }
 
-  // Accepted, the file named in the save dialog gets the printout after
-  // the preview.
-  void keinDruckerPdfDatei() {
+  // The file named in the save dialog gets the printout after the preview.
+  void pdfDateiAlsDrucker() {
     Umgebung u(51);
     const QString datei = u.Datei("blatt.pdf");
-    u.ui.ErwarteMeldung("kein Drucker", Antwort::Ja).ErwarteDateiSpeichern(datei.toStdString());
-    DruckAbbrForm fenster(u.programm, u.b, [] { return nullptr; });
+    u.ui.ErwarteDateiSpeichern(datei.toStdString());
+    QPrinter gewaehlt;
+    WahlSetzen(gewaehlt, {true, {}});
+    DruckAbbrForm fenster(u.programm, u.b, [&] { return &gewaehlt; });
     bool vorschau = false;
     fenster.vorschau = [&](QPrinter& p) {
       vorschau = p.outputFileName() == datei;
@@ -185,7 +188,10 @@ class DruckAbbrFormTest : public QObject {
     QCOMPARE(fenster.Ergebnis(), DruckErgebnis::Gedruckt);
     QCOMPARE(Seiten(datei), 2);
     QCOMPARE(u.ui.dateiDialoge.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(u.ui.dateiDialoge[0].titel), QString("PDF-Datei"));
     QCOMPARE(QString::fromStdString(u.ui.dateiDialoge[0].standardEndung), QString("pdf"));
+    // The set-up's printer keeps its choice for the next printout.
+    QVERIFY(PdfDateiNoetig(gewaehlt));
   }
 };
 

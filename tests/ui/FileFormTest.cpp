@@ -162,6 +162,52 @@ class FileFormTest : public QObject {
     QCOMPARE(fenster.windowTitle(), QString("GEHEIM"));
     QCOMPARE(u.sitzung.Offene().konten[2].kontoBezeichnung, std::string("Kasse"));
   }
+  // Datei > Neu keeps the open accounting open while the new one is set up:
+  // cancelled, it is still the open one; written, the new one takes its
+  // place.
+  void neuLaesstDieOffeneBuchhaltungBisZumAnlegenOffen() {
+    Umgebung u;
+    u.dir.Schreiben("FIRMA.kal", test::BeispielDatei());
+    u.dir.Schreiben("FIRMA.TRA", Buchung(67, 2, 9) + Buchung(70, 2, 9));
+    MainMenu fenster(u.programm, u.sitzung);
+    SitzungAnschliessen(fenster, u.programm, u.sitzung);
+    QVERIFY(u.sitzung.Oeffnen("FIRMA", std::nullopt).Geoeffnet());
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    QTRY_COMPARE(fenster.windowTitle(), QString("FIRMA"));
+
+    // Runs `tun` in the period window once it is up.
+    auto imPeriodenfenster = [](std::function<void(QWidget*)> tun) {
+      QTimer::singleShot(0, [tun] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog && dialog->objectName() == "Buchperiode_Form");
+        tun(dialog);
+      });
+    };
+    QString name;
+    imPeriodenfenster([&](QWidget* dialog) {
+      name = dialog->findChild<QLineEdit*>("Buch_Name")->text();
+      QTest::keyClick(dialog->findChild<QLineEdit*>("Buch_Name"), Qt::Key_Escape);
+    });
+    fenster.findChild<QAction*>("Datei_Neu")->trigger();
+    QCOMPARE(name, QString());
+    QVERIFY(u.sitzung.Offen());
+    QCOMPARE(u.sitzung.Offene().anzahlBuchungen, 2);
+    QTRY_COMPARE(fenster.windowTitle(), QString("FIRMA"));
+    QVERIFY(fenster.findChild<QAction*>("Buchen")->isEnabled());
+
+    u.ui.ErwarteMeldung("Als nächstes müssen Sie einen Kontenplan eingeben", Antwort::Abbrechen);
+    imPeriodenfenster([](QWidget* dialog) {
+      QTest::keyClicks(dialog->findChild<QLineEdit*>("Buch_Name"), "neu");
+      QTest::keyClicks(dialog->findChild<QLineEdit*>("StartDatum"), "1.1.25");
+      QTest::keyClicks(dialog->findChild<QLineEdit*>("EndDatum"), "31.12.25");
+      QTest::keyClick(dialog->findChild<QLineEdit*>("EndDatum"), Qt::Key_Return);
+    });
+    fenster.findChild<QAction*>("Datei_Neu")->trigger();
+    QCOMPARE(u.sitzung.Offene().buchhaltungsPfad.filename().string(), std::string("NEU"));
+    QCOMPARE(u.sitzung.Offene().anzahlBuchungen, 0);
+    QTRY_COMPARE(fenster.windowTitle(), QString("NEU"));
+  }
 };
 
 KALVIO_QTEST(FileFormTest)

@@ -1,18 +1,14 @@
 #include "app/ui/MainMenu.h"
 
-#include <QAbstractPrintDialog>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -24,6 +20,7 @@
 #include "frame/Fensternamen.h"
 #include "frame/ui/FensterLauf.h"
 #include "frame/ui/QtText.h"
+#include "output/ui/DruckerEinstellenForm.h"
 
 namespace kalvio {
 namespace {
@@ -141,13 +138,7 @@ void MainMenu::AnschluesseSetzen() {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(pfad.string())));
   };
   haken.druckerEinrichten = [this] {
-    QPrintDialog dialog(Drucker(), this);
-    dialog.setWindowTitle(Q(OhneKurztaste(programm_.LadeText(TextDruckerEinstellen))));
-    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
-    // The set-up only chooses; nothing is printed.
-    if (auto* knoepfe = dialog.findChild<QDialogButtonBox*>()) {
-      if (QPushButton* ok = knoepfe->button(QDialogButtonBox::Ok)) ok->setText("OK");
-    }
+    DruckerEinstellenForm dialog(programm_, *Drucker(), this);
     dialog.exec();  // a cancelled set-up keeps the printer as it was
   };
   haken.beenden = [this] {

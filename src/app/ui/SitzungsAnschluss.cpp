@@ -40,7 +40,7 @@ void SitzungAnschliessen(MainMenu& hauptfenster, Programm& programm, Sitzung& si
   mandanten.oeffnen = [&sitzung](const std::string& name) { return sitzung.Oeffnen(name, name + ".kal").Geoeffnet(); };
   MandantFormEintragen(wirt, programm, std::move(mandanten));
   PassWDefFormEintragen(wirt, programm, offene);
-  BuchperiodeFormEintragen(wirt, programm, offene, sitzung.haken);
+  BuchperiodeFormEintragen(wirt, programm, sitzung);
   KontenplanFormEintragen(wirt, programm, offene);
   KontenlisteFormEintragen(wirt, programm, offene);
   FrmPathEintragen(wirt, programm, offene);

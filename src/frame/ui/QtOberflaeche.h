@@ -9,6 +9,7 @@
 #include "frame/ui/HilfeFenster.h"
 #include "frame/ui/Indicator_Form.h"
 #include "frame/ui/Message.h"
+#include "frame/ui/QtUebersetzung.h"
 
 namespace kalvio {
 
@@ -36,6 +37,8 @@ class QtOberflaeche final : public Oberflaeche {
   void HinweisSchliessen() override;
   void Sanduhr(bool an) override;
   void HilfeZeigen(const std::string& datei, int kontext) override;
+  // Qt's own dialogs in the display language.
+  void SpracheWechseln(int sprachNr) override { uebersetzung_.Laden(sprachNr); }
   bool RechnerAktiv() const override;
   void RechnerZeigen() override;
 
@@ -49,6 +52,7 @@ class QtOberflaeche final : public Oberflaeche {
   QPointer<Indicator_Form> warten_;
   QPointer<Message> hinweis_;
   QPointer<HilfeFenster> hilfe_;
+  QtUebersetzung uebersetzung_;
   int sanduhren_ = 0;
 };
 

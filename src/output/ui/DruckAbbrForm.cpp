@@ -17,11 +17,12 @@
 #include "frame/ui/QtText.h"
 #include "output/Textnummern.h"
 #include "output/qt/QtDrucker.h"
+#include "output/qt/QtDruckerWahl.h"
 
 namespace kalvio {
 namespace {
 
-// A printer that prints: a system printer, or a file the set-up chose.
+// A printer that prints: a system printer, or a PDF file named for it.
 bool DruckerDa(const QPrinter& drucker) {
   if (drucker.outputFormat() == QPrinter::PdfFormat) return !drucker.outputFileName().isEmpty();
   return !QPrinterInfo::availablePrinters().isEmpty() && drucker.isValid();
@@ -79,13 +80,10 @@ QPrinter* DruckAbbrForm::JobDrucker() const {
   return drucker_ ? drucker_() : nullptr;
 }
 
-bool DruckAbbrForm::PdfAnbieten() {
+bool DruckAbbrForm::PdfDateiWaehlen() {
   Oberflaeche& ui = programm_.Ui();
-  if (Melden(ui, programm_.Sprache(), programm_.LadeText(TextKeinDruckerPdf), TitelFrage, Symbol::Frage,
-             Knoepfe::JaNein) != Antwort::Ja)
-    return false;
   DateiDialog dialog;
-  dialog.titel = programm_.LadeText(TextDruckvorgang);
+  dialog.titel = programm_.LadeText(TextPdfDatei);
   dialog.filter = "PDF (*.pdf *.PDF)|*.pdf *.PDF";
   dialog.verzeichnis = programm_.StartVerzeichnis().string();
   dialog.standardEndung = "pdf";
@@ -100,9 +98,9 @@ bool DruckAbbrForm::PdfAnbieten() {
 
 void DruckAbbrForm::Ausfuehren() {
   QPrinter* p = JobDrucker();
-  // Without a printer the printout can still become a PDF file.
-  const bool ohneDrucker = !p || !DruckerDa(*p);
-  const bool abgelehnt = modell_.Druckbar() && ohneDrucker && !PdfAnbieten();
+  // The PDF file as printer (chosen, or the system has no other): its name
+  // first.
+  const bool abgelehnt = modell_.Druckbar() && (!p || PdfDateiNoetig(*p)) && !PdfDateiWaehlen();
   p = JobDrucker();
   if (abgelehnt || (p && DruckerDa(*p) && modell_.Druckbar() && vorschau && !vorschau(*p))) {
     modell_.EndeWerte();

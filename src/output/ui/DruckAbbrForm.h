@@ -45,9 +45,9 @@ class DruckAbbrForm : public QDialog {
   bool VorschauZeigen(QPrinter& drucker);
   // The printer of this job: the PDF file chosen for it, else the set-up's.
   QPrinter* JobDrucker() const;
-  // Asks whether the printout goes to a PDF file and for its name; false
-  // when the user declines.
-  bool PdfAnbieten();
+  // Asks for the name of the PDF file the printout goes to; false when the
+  // user cancels.
+  bool PdfDateiWaehlen();
 
   Programm& programm_;
   std::function<QPrinter*()> drucker_;

@@ -18,6 +18,7 @@
 #include "frame/ui/Twips.h"
 #include "store/BuchhaltungOeffnen.h"
 #include "store/NamePruefen.h"
+#include "store/Sitzung.h"
 #include "store/ui/PassWEnt_Form.h"
 
 namespace kalvio {
@@ -210,13 +211,13 @@ bool Buchperiode_Form::eventFilter(QObject* objekt, QEvent* ereignis) {
   return QDialog::eventFilter(objekt, ereignis);
 }
 
-void BuchperiodeFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& offene,
-                              const OeffnenAnschluesse& sitzungsHaken) {
-  wirt.FensterEintragen(fensternamen::Buchperiode_Form, [&programm, &offene, &sitzungsHaken](QWidget* eltern) {
+void BuchperiodeFormEintragen(FensterWirt& wirt, Programm& programm, Sitzung& sitzung) {
+  wirt.FensterEintragen(fensternamen::Buchperiode_Form, [&programm, &sitzung](QWidget* eltern) {
     BuchperiodeHaken haken;
-    haken.periodischeBuchungen = sitzungsHaken.periodischeBuchungen;
-    haken.menueAktualisieren = sitzungsHaken.menueAktualisieren;
-    return new Buchperiode_Form(programm, offene, std::move(haken), eltern);
+    haken.periodischeBuchungen = sitzung.haken.periodischeBuchungen;
+    haken.menueAktualisieren = sitzung.haken.menueAktualisieren;
+    haken.buchhaltungLeeren = [&sitzung] { sitzung.BuchhaltungLeeren(); };
+    return new Buchperiode_Form(programm, sitzung.Offene(), std::move(haken), eltern);
   });
 }
 

@@ -16,7 +16,7 @@ namespace kalvio {
 
 class FensterWirt;
 class Buchhaltung;
-struct OeffnenAnschluesse;
+class Sitzung;
 
 class Buchperiode_Form : public QDialog {
   Q_OBJECT
@@ -48,11 +48,11 @@ class Buchperiode_Form : public QDialog {
   QString detailVorher_;
 };
 
-// Registers the window as "Buchperiode_Form" for the open accounting
-// `offene` (menu entries Datei_Neu, Struktur_Buchper, Uebertrag_Uebertrag
+// Registers the window as "Buchperiode_Form" for the open accounting of
+// `sitzung` (menu entries Datei_Neu, Struktur_Buchper, Uebertrag_Uebertrag
 // and the list of accountings' NeueBuch_Button). It takes the periodic
-// postings and the menu update from the session's `haken` when it opens.
-void BuchperiodeFormEintragen(FensterWirt& wirt, Programm& programm, Buchhaltung& offene,
-                              const OeffnenAnschluesse& haken);
+// postings and the menu update from the session's hooks when it opens; a
+// new accounting that replaces the open one forgets it through the session.
+void BuchperiodeFormEintragen(FensterWirt& wirt, Programm& programm, Sitzung& sitzung);
 
 }  // namespace kalvio

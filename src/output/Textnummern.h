@@ -50,6 +50,9 @@ inline constexpr TextId TextDruckvorgangAbgebrochen = 1522;
 // The print preview's button that prints.
 inline constexpr TextId TextVorschauDrucken = 1523;
 
+// The chosen range holds nothing to print.
+inline constexpr TextId TextNichtsZuDrucken = 1525;
+
 // Without a printer: the question whether the printout goes to a PDF file.
 inline constexpr TextId TextKeinDruckerPdf = 1524;
 

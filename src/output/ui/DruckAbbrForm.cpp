@@ -99,6 +99,14 @@ bool DruckAbbrForm::PdfAnbieten() {
 }
 
 void DruckAbbrForm::Ausfuehren() {
+  // An empty range asks for no PDF file and shows no preview: the user is told, nothing prints.
+  if (modell_.LeerMelden()) {
+    ergebnis_ = DruckErgebnis::Leer;
+    modell_.EndeWerte();
+    fertig_ = true;
+    reject();
+    return;
+  }
   QPrinter* p = JobDrucker();
   // Without a printer the printout can still become a PDF file.
   const bool ohneDrucker = !p || !DruckerDa(*p);

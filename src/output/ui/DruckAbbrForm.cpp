@@ -13,6 +13,7 @@
 
 #include "base/Meldungen.h"
 #include "frame/Fensternamen.h"
+#include "frame/ui/FensterGroesse.h"
 #include "frame/ui/FensterWirt.h"
 #include "frame/ui/QtText.h"
 #include "output/Textnummern.h"
@@ -147,6 +148,7 @@ bool DruckAbbrForm::VorschauZeigen(QPrinter& drucker) {
       d.DokumentEnde();
   });
   dialog.resize(900, 1000);
+  FensterEinpassen(&dialog);
   return dialog.exec() == QDialog::Accepted;
 }
 

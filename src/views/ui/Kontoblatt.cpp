@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "frame/Fensternamen.h"
+#include "frame/ui/FensterGroesse.h"
 #include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/QtText.h"
@@ -18,7 +19,7 @@
 namespace kalvio {
 
 Kontoblatt::Kontoblatt(Programm& programm, Buchhaltung& buchhaltung, std::string caption, QWidget* eltern)
-    : QDialog(eltern, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(eltern, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
       programm_(programm),
       modell_(programm, buchhaltung, std::move(caption), {}) {
   setObjectName("Kontoblatt");
@@ -74,7 +75,9 @@ Kontoblatt::Kontoblatt(Programm& programm, Buchhaltung& buchhaltung, std::string
 
   modell_.Laden();
   grid_->Binden(&modell_.Grid());
+  grid_->SpaltenMerken(objectName());
   Groesse();
+  FensterGroesseMerken(this);
   Anwenden();
 }
 

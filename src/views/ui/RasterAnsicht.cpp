@@ -6,6 +6,9 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
+#include <QStyle>
+#include <QToolTip>
 #include <algorithm>
 
 #include "frame/ui/Twips.h"
@@ -43,13 +46,23 @@ RasterAnsicht::RasterAnsicht(QWidget* eltern) : QTableView(eltern) {
   setSelectionMode(QAbstractItemView::NoSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setWordWrap(false);
-  // The column widths are those of the printed views: a small font fits
-  // their texts (the header's too), which are cut rather than ended with dots.
+  // The column widths of the printed views are the least a column gets; a
+  // small font keeps the grid close to them. A cell cut short (the user
+  // narrowed its column) ends with dots.
   QFont schrift = font();
   schrift.setPointSizeF(std::min(schrift.pointSizeF(), 8.0));
   setFont(schrift);
   horizontalHeader()->setFont(schrift);
-  setTextElideMode(Qt::ElideNone);
+  setTextElideMode(Qt::ElideRight);
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int spalte, int, int breite) {
+    if (breitenSetzen_ || spalte < 0) return;
+    if (benutzer_.size() <= static_cast<std::size_t>(spalte)) benutzer_.resize(static_cast<std::size_t>(spalte) + 1);
+    benutzer_[static_cast<std::size_t>(spalte)] = breite;
+    if (merkName_.isEmpty()) return;
+    QVariantList breiten;
+    for (const int b : benutzer_) breiten.push_back(b);
+    QSettings().setValue(Schluessel(), breiten);
+  });
   verticalHeader()->hide();
   // One fixed row height: the view then never measures the rows, which
   // keeps tens of thousands of them fast.
@@ -77,12 +90,12 @@ void RasterAnsicht::FesteZeilen(int zeilen) {
 
 void RasterAnsicht::Anwenden() {
   if (!raster_) return;
-  if (raster_->Stand() != stand_) {
-    modell_->Neu();
+  if (raster_->Stand() != stand_ || zellenBreiten_.size() != static_cast<std::size_t>(raster_->Spaltenzahl())) {
+    if (raster_->Stand() != stand_) modell_->Neu();
     stand_ = raster_->Stand();
+    ZellenMessen();
   }
-  for (int s = 0; s < raster_->Spaltenzahl(); ++s)
-    setColumnWidth(s, PixelBreite(this, raster_->Spalten()[static_cast<std::size_t>(s)].breite));
+  BreitenAnwenden();
   // The selection is the core's: the current row's selected columns.
   QItemSelectionModel* auswahl = selectionModel();
   auswahl->clearSelection();
@@ -102,9 +115,73 @@ void RasterAnsicht::Anwenden() {
 
 int RasterAnsicht::SpaltenBreite() const {
   int breite = 0;
-  if (raster_)
-    for (const RasterSpalte& s : raster_->Spalten()) breite += PixelBreite(this, s.breite);
+  for (int s = 0; raster_ && s < raster_->Spaltenzahl(); ++s) breite += columnWidth(s);
   return breite;
+}
+
+QString RasterAnsicht::Schluessel() const {
+  return QStringLiteral("Fenster/%1/Spalten%2").arg(merkName_).arg(raster_ ? raster_->Spaltenzahl() : 0);
+}
+
+void RasterAnsicht::SpaltenMerken(const QString& name) {
+  merkName_ = name;
+  benutzerSpalten_ = -1;
+  Anwenden();
+}
+
+void RasterAnsicht::ZellenMessen() {
+  const QFontMetrics masse(font());
+  const auto spalten = static_cast<std::size_t>(raster_->Spaltenzahl());
+  zellenBreiten_.assign(spalten, 0);
+  // Only a text about as long as the longest measured can be wider: a
+  // journal of tens of thousands of rows opens without measuring each.
+  std::vector<std::size_t> laenge(spalten, 0);
+  for (int z = 1; z < raster_->Zeilen(); ++z) {
+    const std::vector<std::string>& zellen = raster_->Zeile(z).zellen;
+    for (std::size_t s = 0; s < std::min(spalten, zellen.size()); ++s) {
+      const std::string& text = zellen[s];
+      if (text.empty() || text.size() * 2 < laenge[s]) continue;
+      laenge[s] = std::max(laenge[s], text.size());
+      zellenBreiten_[s] = std::max(zellenBreiten_[s], masse.horizontalAdvance(QString::fromStdString(text)));
+    }
+  }
+}
+
+void RasterAnsicht::BreitenAnwenden() {
+  const int spalten = raster_->Spaltenzahl();
+  if (benutzerSpalten_ != spalten) {
+    benutzerSpalten_ = spalten;
+    benutzer_.clear();
+    if (!merkName_.isEmpty())
+      for (const QVariant& b : QSettings().value(Schluessel()).toList()) benutzer_.push_back(b.toInt());
+  }
+  const int rand = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 4;
+  const QFontMetrics kopfMasse(horizontalHeader()->font());
+  const int kopfRand = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 4;
+  breitenSetzen_ = true;
+  for (int s = 0; s < spalten; ++s) {
+    const auto i = static_cast<std::size_t>(s);
+    int breite = std::max(PixelBreite(this, raster_->Spalten()[i].breite), zellenBreiten_[i] + rand);
+    const QString titel = modell_->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (!titel.isEmpty()) breite = std::max(breite, kopfMasse.size(0, titel).width() + kopfRand);
+    if (i < benutzer_.size() && benutzer_[i] > 0) breite = benutzer_[i];
+    if (columnWidth(s) != breite) setColumnWidth(s, breite);
+  }
+  breitenSetzen_ = false;
+}
+
+bool RasterAnsicht::viewportEvent(QEvent* ereignis) {
+  if (ereignis->type() != QEvent::ToolTip) return QTableView::viewportEvent(ereignis);
+  const auto* hilfe = static_cast<QHelpEvent*>(ereignis);
+  const QModelIndex index = indexAt(hilfe->pos());
+  const QString text = index.data().toString();
+  const QRect zelle = visualRect(index);
+  const int rand = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  if (index.isValid() && fontMetrics().horizontalAdvance(text) + rand > zelle.width())
+    QToolTip::showText(hilfe->globalPos(), text, viewport(), zelle);
+  else
+    QToolTip::hideText();
+  return true;
 }
 
 void RasterAnsicht::keyPressEvent(QKeyEvent* ereignis) {

@@ -64,6 +64,16 @@ TEST_F(DruckCliTest, RefusalsWriteNoFile) {
   EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
+// A range without a posting prints nothing: the user is told, the status
+// says it failed, no file is written.
+TEST_F(DruckCliTest, AnEmptyRangeIsSaidAndWritesNoFile) {
+  const std::string pdf = (dir.Pfad() / "leer.pdf").string();
+  const Lauf lauf = Drucken("journal DEMO --order number --from 9000 --to 9001 --pdf " + pdf);
+  EXPECT_EQ(lauf.status, 1) << lauf.ausgabe;
+  EXPECT_NE(lauf.ausgabe.find("Im gewählten Bereich gibt es nichts zu drucken."), std::string::npos) << lauf.ausgabe;
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
 // The printout takes the file's name only when complete: a failure (the file
 // size limit of the shell, which holds for root as well) leaves an older file
 // as it was, and no temporary file anywhere.

@@ -75,23 +75,30 @@ RasterAnsicht::RasterAnsicht(QWidget* eltern) : QTableView(eltern) {
           [this](const QModelIndex& i) { emit doppelklick(i.row() + 1 + fest_, i.column()); });
 }
 
+void RasterAnsicht::ModellNeu() {
+  // The header lays its sections out anew: no width of the user's.
+  breitenSetzen_ = true;
+  modell_->Neu();
+  breitenSetzen_ = false;
+}
+
 void RasterAnsicht::Binden(const Raster* raster) {
   raster_ = raster;
-  modell_->Neu();
+  ModellNeu();
   stand_ = raster ? raster->Stand() : 0;
   Anwenden();
 }
 
 void RasterAnsicht::FesteZeilen(int zeilen) {
   fest_ = std::max(0, zeilen);
-  modell_->Neu();
+  ModellNeu();
   Anwenden();
 }
 
 void RasterAnsicht::Anwenden() {
   if (!raster_) return;
   if (raster_->Stand() != stand_ || zellenBreiten_.size() != static_cast<std::size_t>(raster_->Spaltenzahl())) {
-    if (raster_->Stand() != stand_) modell_->Neu();
+    if (raster_->Stand() != stand_) ModellNeu();
     stand_ = raster_->Stand();
     ZellenMessen();
   }

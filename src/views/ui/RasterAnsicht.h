@@ -51,6 +51,7 @@ class RasterAnsicht : public QTableView {
   // A column at least as wide as the grid gives it, as its title and as its
   // widest cell in this font; a width the user chose instead.
   void BreitenAnwenden();
+  void ModellNeu();
   void ZellenMessen();
   QString Schluessel() const;
 

@@ -109,10 +109,16 @@ class FensterLaufTest : public QObject {
     QVERIFY(klein.width() > QFontMetrics(fett).horizontalAdvance(klein.windowTitle()));
 
     QWidget wirt;
+    wirt.resize(frei.size() * 3 / 4);
     auto* flaeche = new QMdiArea(&wirt);
-    QMdiSubWindow* kind = flaeche->addSubWindow(new QLabel("Kind"));
+    flaeche->resize(wirt.size());
+    auto* label = new QLabel("Kind");
+    label->setWindowTitle("Import von Buchungen aus einer Textdatei");
+    QMdiSubWindow* kind = flaeche->addSubWindow(label);
+    kind->resize(40, 40);
     wirt.show();
     kind->show();
+    QVERIFY(kind->width() > QFontMetrics(fett).horizontalAdvance(label->windowTitle()));
     const QImage erwartet = ProgrammSymbol().pixmap(32).toImage();
     for (const QWidget* w : std::initializer_list<const QWidget*>{kind, &gross, &klein})
       QCOMPARE(w->windowIcon().pixmap(32).toImage(), erwartet);

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
@@ -49,8 +51,14 @@ class Einpasser : public QObject {
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-    if (ereignis->type() == QEvent::Show && objekt->isWidgetType())
-      if (auto* w = static_cast<QWidget*>(objekt); Einzupassen(w)) FensterEinpassen(w);
+    if (ereignis->type() != QEvent::Show || !objekt->isWidgetType()) return QObject::eventFilter(objekt, ereignis);
+    if (auto* w = static_cast<QWidget*>(objekt); Einzupassen(w)) {
+      FensterEinpassen(w);
+    } else if (auto* kind = qobject_cast<QMdiSubWindow*>(objekt); kind && kind->mdiArea()) {
+      // A child window of the workspace: wide enough for its title, as far as the workspace reaches.
+      const int breite = std::min(TitelBreite(kind), kind->mdiArea()->viewport()->width());
+      if (kind->width() < breite && !kind->isMaximized()) kind->resize(breite, kind->height());
+    }
     return QObject::eventFilter(objekt, ereignis);
   }
 };

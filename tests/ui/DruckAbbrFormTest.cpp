@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QtTest>
 
 #include "ui/QtTestLauf.h"
@@ -112,6 +113,8 @@ class DruckAbbrFormTest : public QObject {
     QTimer::singleShot(100, [&] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       QVERIFY(dialog && dialog->objectName() == "DruckVorschau");
+      // The preview asks for 900 by 1000 pixels, the screen has less: it fits the free area.
+      QVERIFY(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
       auto* ansicht = dialog->findChild<QPrintPreviewWidget*>();
       QVERIFY(ansicht);
       ansicht->updatePreview();
@@ -123,6 +126,21 @@ class DruckAbbrFormTest : public QObject {
     QCOMPARE(seiten, 2);
     QCOMPARE(fenster.Ergebnis(), DruckErgebnis::Gedruckt);
     QCOMPARE(Seiten(datei), 2);
+  }
+
+  // An account without postings: the user is told, no preview, no file.
+  void leererBereichWirdGemeldet() {
+    Umgebung u(0);
+    const QString datei = u.Datei("leer.pdf");
+    auto drucker = PdfDrucker(datei);
+    DruckAbbrForm fenster(u.programm, u.b, [&] { return drucker.get(); });
+    bool vorschau = false;
+    fenster.vorschau = [&](QPrinter&) { return vorschau = true; };
+    u.ui.ErwarteMeldung("Im gewählten Bereich gibt es nichts zu drucken.");
+    QCOMPARE(fenster.exec(), int(QDialog::Rejected));
+    QVERIFY(!vorschau);
+    QCOMPARE(fenster.Ergebnis(), DruckErgebnis::Leer);
+    QVERIFY(!QFile::exists(datei));
   }
 
   // Closing the preview prints nothing.

@@ -52,7 +52,7 @@ void Welt(QPainter& p, double s) {
   p.drawLine(QPointF(0.2 * s, 0.68 * s), QPointF(0.8 * s, 0.68 * s));
 }
 
-void Symbol(QPainter& p, double s) {
+void ProgrammSymbolMalen(QPainter& p, double s) {
   p.setBrush(kTinte);
   p.drawRoundedRect(QRectF(0.06 * s, 0.12 * s, 0.88 * s, 0.72 * s), 0.06 * s, 0.06 * s);
   p.setBrush(kPapier);
@@ -78,7 +78,7 @@ QIcon ProgrammSymbol() {
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(kTinte, std::max(1.0, groesse / 32.0)));
-    Symbol(p, groesse);
+    ProgrammSymbolMalen(p, groesse);
     p.end();
     symbol.addPixmap(bild);
   }

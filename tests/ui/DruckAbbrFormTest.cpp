@@ -114,7 +114,15 @@ class DruckAbbrFormTest : public QObject {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       QVERIFY(dialog && dialog->objectName() == "DruckVorschau");
       // The preview asks for 900 by 1000 pixels, the screen has less: it fits the free area.
-      QVERIFY(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
+      const QRect frei = dialog->screen()->availableGeometry(), fenster = dialog->frameGeometry();
+      if (!frei.contains(fenster)) dialog->reject();  // the test fails below, not by a window left open
+      QVERIFY2(frei.contains(fenster), qPrintable(QString("%1,%2 %3x%4 in %5x%6")
+                                                      .arg(fenster.x())
+                                                      .arg(fenster.y())
+                                                      .arg(fenster.width())
+                                                      .arg(fenster.height())
+                                                      .arg(frei.width())
+                                                      .arg(frei.height())));
       auto* ansicht = dialog->findChild<QPrintPreviewWidget*>();
       QVERIFY(ansicht);
       ansicht->updatePreview();

@@ -1,14 +1,14 @@
 #include <QApplication>
 #include <QDialog>
-#include <QScreen>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <QVBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include "ui/QtTestLauf.h"

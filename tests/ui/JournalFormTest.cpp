@@ -162,9 +162,11 @@ class JournalFormTest : public QObject {
       QTest::mouseClick(Kind<QPushButton>(fenster, "OKButton"), Qt::LeftButton);
       auto* grid = Kind<QTableView>(fenster, "Grid1");
       const QSize vorher = grid->size();
-      fenster.resize(fenster.width() - 100, fenster.height() - 60);
-      QTRY_COMPARE(grid->width(), vorher.width() - 100);
-      QVERIFY(grid->height() < vorher.height() - 40);
+      const QSize fensterVorher = fenster.size();
+      fenster.resize(fensterVorher - QSize(100, 60));
+      QTRY_VERIFY(fenster.width() < fensterVorher.width() && fenster.height() < fensterVorher.height());
+      QTRY_COMPARE(grid->width() - vorher.width(), fenster.width() - fensterVorher.width());
+      QVERIFY(std::abs(grid->height() - vorher.height() - (fenster.height() - fensterVorher.height())) <= 1);
       grid->horizontalHeader()->resizeSection(1, 33);
       groesse = fenster.size();
       fenster.reject();

@@ -17,14 +17,15 @@ namespace kalvio {
 namespace {
 
 // The frame the window manager puts around `fenster`: known once it was
-// shown, before that a title bar of the style's height.
+// shown, before that a title bar and borders as the style draws them.
 QMargins Rahmen(const QWidget* fenster) {
   const QRect aussen = fenster->frameGeometry();
   const QRect innen = fenster->geometry();
   if (aussen != innen)
     return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
             aussen.bottom() - innen.bottom()};
-  return {0, fenster->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fenster), 0, 0};
+  const int rand = std::max(4, fenster->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, fenster));
+  return {rand, rand + fenster->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fenster), rand, rand};
 }
 
 // The width the title needs in a title bar: the text in bold, and room for
@@ -119,8 +120,11 @@ void FensterEinpassen(QWidget* fenster) {
 
 void FensterEinrichten() {
   QApplication::setWindowIcon(ProgrammSymbol());
-  if (!qApp->findChild<Einpasser*>(QString(), Qt::FindDirectChildrenOnly))
-    qApp->installEventFilter(new Einpasser(qApp));
+  static const QString name = QStringLiteral("FensterEinpasser");
+  if (qApp->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) return;
+  auto* einpasser = new Einpasser(qApp);
+  einpasser->setObjectName(name);
+  qApp->installEventFilter(einpasser);
 }
 
 void FensterGroesseMerken(QWidget* fenster) {

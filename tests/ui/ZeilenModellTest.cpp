@@ -140,6 +140,24 @@ class ZeilenModellTest : public QObject {
     QVERIFY(ansicht->columnWidth(1) > 60);
     ansicht->Binden(nullptr);
   }
+
+  // A statement's rules neither widen their column nor get cut: they run
+  // across the cell in its width, whatever their length in the core.
+  void rulesFillTheirCell() {
+    Raster raster;
+    raster.SpaltenSetzen({{"Soll", 1360, Ausrichtung::Rechts}});
+    raster.Leeren();
+    raster.Anhaengen({ZeilenArt::Buchung, {"1.000,00"}, 0});
+    raster.Anhaengen({ZeilenArt::Doppelt, {std::string(60, '=')}, 0});
+    RasterAnsicht ansicht;
+    ansicht.Binden(&raster);
+    QCOMPARE(ansicht.columnWidth(0), 90);  // 1360 twips: the rule asks for no more
+    const QString regel = ansicht.model()->index(1, 0).data().toString();
+    QVERIFY(!regel.isEmpty() && regel.count('=') == regel.size());
+    QVERIFY(ansicht.fontMetrics().horizontalAdvance(regel) <= ansicht.columnWidth(0));
+    QVERIFY(ansicht.fontMetrics().horizontalAdvance(regel + "==") > ansicht.columnWidth(0) - 8);
+    ansicht.Binden(nullptr);
+  }
 };
 
 KALVIO_QTEST(ZeilenModellTest)

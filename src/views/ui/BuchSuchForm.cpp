@@ -206,7 +206,11 @@ void BuchSuchForm::HoeheAnwenden() {
   hoehe_ = modell_.FensterHoehe();
   grid_->setMinimumHeight(std::max(PixelHoehe(this, modell_.RasterHoehe()), grid_->horizontalHeader()->height() * 2));
   layout()->activate();
-  resize(size().expandedTo(minimumSizeHint()));
+  // A size the user gave the window stays where it is large enough.
+  if (isVisible())
+    resize(size().expandedTo(sizeHint()));
+  else
+    adjustSize();
   // Centred vertically on the screen as it grows.
   if (const QScreen* schirm = screen(); schirm && isVisible()) {
     const QRect frei = schirm->availableGeometry();

@@ -11,6 +11,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "frame/ui/FensterGroesse.h"
 #include "frame/ui/Twips.h"
 #include "frame/ui/ZeilenModell.h"
 
@@ -30,7 +31,7 @@ RasterAnsicht::RasterAnsicht(QWidget* eltern) : QTableView(eltern) {
   modell_ = new ZeilenModell(
       {.zeilen = [this] { return raster_ ? std::max(0, raster_->Zeilen() - 1 - fest_) : 0; },
        .spalten = [this] { return raster_ ? raster_->Spaltenzahl() : 0; },
-       .zelle = [this](int zeile, int s) { return raster_ ? raster_->Zelle(zeile + 1 + fest_, s) : std::string(); },
+       .zelle = [this](int zeile, int s) { return raster_ ? ZelleText(zeile + 1 + fest_, s) : std::string(); },
        .kopf =
            [this, spalte](int s) {
              std::string titel = spalte(s) ? spalte(s)->titel : std::string();
@@ -136,6 +137,24 @@ void RasterAnsicht::SpaltenMerken(const QString& name) {
   Anwenden();
 }
 
+namespace {
+
+bool Regel(const RasterZeile& zeile) { return zeile.art == ZeilenArt::Trenner || zeile.art == ZeilenArt::Doppelt; }
+
+}  // namespace
+
+std::string RasterAnsicht::ZelleText(int zeile, int spalte) const {
+  std::string text = raster_->Zelle(zeile, spalte);
+  if (text.empty() || zeile < 1 || zeile >= raster_->Zeilen() || !Regel(raster_->Zeile(zeile))) return text;
+  // A rule is drawn with its character across the whole cell: never cut,
+  // whatever the column's width.
+  const char strich = text.front();
+  if (text.find_first_not_of(strich) != std::string::npos) return text;
+  const int rand = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  const int zeichen = std::max(1, fontMetrics().horizontalAdvance(QChar(strich)));
+  return std::string(static_cast<std::size_t>(std::max(1, (columnWidth(spalte) - rand) / zeichen)), strich);
+}
+
 void RasterAnsicht::ZellenMessen() {
   const QFontMetrics masse(font());
   const auto spalten = static_cast<std::size_t>(raster_->Spaltenzahl());
@@ -144,6 +163,7 @@ void RasterAnsicht::ZellenMessen() {
   // journal of tens of thousands of rows opens without measuring each.
   std::vector<std::size_t> laenge(spalten, 0);
   for (int z = 1; z < raster_->Zeilen(); ++z) {
+    if (Regel(raster_->Zeile(z))) continue;  // a rule takes the width its column has
     const std::vector<std::string>& zellen = raster_->Zeile(z).zellen;
     for (std::size_t s = 0; s < std::min(spalten, zellen.size()); ++s) {
       const std::string& text = zellen[s];
@@ -162,9 +182,10 @@ void RasterAnsicht::BreitenAnwenden() {
     if (!merkName_.isEmpty())
       for (const QVariant& b : QSettings().value(Schluessel()).toList()) benutzer_.push_back(b.toInt());
   }
-  const int rand = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 4;
+  // The margins the item delegate and the header draw beside a text.
+  const int rand = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
   const QFontMetrics kopfMasse(horizontalHeader()->font());
-  const int kopfRand = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 4;
+  const int kopfRand = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
   breitenSetzen_ = true;
   for (int s = 0; s < spalten; ++s) {
     const auto i = static_cast<std::size_t>(s);
@@ -175,6 +196,17 @@ void RasterAnsicht::BreitenAnwenden() {
     if (columnWidth(s) != breite) setColumnWidth(s, breite);
   }
   breitenSetzen_ = false;
+  // Columns that grew with their cells widen the window as far as the
+  // screen allows, so the rows show without scrolling sideways.
+  const int gesamt = SpaltenBreite();
+  if (gesamt > gesamtBreite_ && gesamtBreite_ > 0 && isVisible() && gesamt > viewport()->width()) {
+    QWidget* fenster = window();
+    if (!fenster->isMaximized()) {
+      fenster->resize(fenster->width() + gesamt - viewport()->width(), fenster->height());
+      FensterEinpassen(fenster);
+    }
+  }
+  gesamtBreite_ = gesamt;
 }
 
 bool RasterAnsicht::viewportEvent(QEvent* ereignis) {

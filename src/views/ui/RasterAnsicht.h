@@ -53,6 +53,8 @@ class RasterAnsicht : public QTableView {
   void BreitenAnwenden();
   void ModellNeu();
   void ZellenMessen();
+  // The text of a cell as shown (row in the core's count).
+  std::string ZelleText(int zeile, int spalte) const;
   QString Schluessel() const;
 
   const Raster* raster_ = nullptr;
@@ -62,6 +64,7 @@ class RasterAnsicht : public QTableView {
   std::vector<int> zellenBreiten_;  // the widest cell of each column, measured at stand_
   std::vector<int> benutzer_;       // widths the user chose (0: none)
   int benutzerSpalten_ = -1;        // the column count benutzer_ was read for
+  int gesamtBreite_ = 0;            // all columns' width when last applied
   QString merkName_;
   bool breitenSetzen_ = false;
 };

@@ -61,11 +61,9 @@ Kontoblatt::Kontoblatt(Programm& programm, Buchhaltung& buchhaltung, std::string
     Ausfuehren([&] { modell_.Doppelklick(zeile, spalte, grid_->SichtbareObersteZeile()); });
   });
 
-  modell_.TextBreiteSetzen([this](std::string_view text) {
-    const int pixel =
-        grid_->fontMetrics().horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
-    return TwipsBreite(grid_, pixel);
-  });
+  // The screen keeps the whole posting text: the grid's column fits it, and
+  // a column the user narrows ends it with dots and shows it as a tool tip.
+  modell_.TextBreiteSetzen([](std::string_view) { return 0; });
   KontoblattHaken haken;
   haken.memoOeffnen = [this, &programm, &buchhaltung](MemoAufruf aufruf) {
     MemoFormZeigen(programm, buchhaltung, std::move(aufruf), this);

@@ -3,9 +3,21 @@
 #include "base/Meldungen.h"
 #include "ledger/Buchhaltung.h"
 #include "ledger/Kontodurchlauf.h"
+#include "output/ProtokollDrucker.h"
 #include "output/Textnummern.h"
 
 namespace kalvio {
+namespace {
+
+// Measures as the recording printer does and keeps nothing: it only has to
+// show whether the layout prints a row at all.
+class ZaehlDrucker : public ProtokollDrucker {
+ protected:
+  void TextAusgeben(int, int, std::string_view) override {}
+  void LinieAusgeben(int, int, int, int, int) override {}
+};
+
+}  // namespace
 
 DruckAbbrModell::DruckAbbrModell(Programm& programm, Buchhaltung& buchhaltung, DruckHaken haken,
                                  const BerichtRegister& berichte)
@@ -48,6 +60,25 @@ bool DruckAbbrModell::LayoutDrucken(Druckauftrag& auftrag) {
   return true;
 }
 
+bool DruckAbbrModell::LeerMelden() {
+  const BerichtEintrag* bericht = Bericht();
+  if (!bericht || !bericht->drucken) return false;
+  ZaehlDrucker zaehler;
+  Druckauftrag probe{zaehler, programm_.Ui(), programm_.Sprache()};
+  // The first row answers the question: the layout stops there.
+  probe.warten = [&probe] { probe.abbruch = probe.zeilen > 0; };
+  bericht->drucken(probe, programm_, b_);
+  zaehler.DokumentAbbrechen();
+  if (probe.zeilen > 0 || probe.schriftFehlt) return false;
+  NichtsZuDrucken();
+  return true;
+}
+
+void DruckAbbrModell::NichtsZuDrucken() {
+  kalvio::Melden(programm_.Ui(), programm_.Sprache(), programm_.LadeText(TextNichtsZuDrucken), TitelMitteilung,
+                 Symbol::Information);
+}
+
 DruckErgebnis DruckAbbrModell::Ausfuehren() {
   abbruch_ = false;
   DruckErgebnis ergebnis = DruckErgebnis::Fehlgeschlagen;
@@ -73,6 +104,11 @@ DruckErgebnis DruckAbbrModell::Ausfuehren() {
     laufend_ = nullptr;
     if (auftrag.schriftFehlt || !gedruckt) {
       drucker->DokumentAbbrechen();
+    } else if (auftrag.zeilen == 0 && !auftrag.abbruch) {
+      // An empty range: no page with a header alone.
+      drucker->DokumentAbbrechen();
+      NichtsZuDrucken();
+      ergebnis = DruckErgebnis::Leer;
     } else if (!drucker->DokumentEnde() || drucker->Fehler()) {
       Melden(TextDruckFehlgeschlagen);
     } else {

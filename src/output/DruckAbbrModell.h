@@ -26,7 +26,8 @@ struct DruckHaken {
   std::function<void()> geaendert;
 };
 
-enum class DruckErgebnis { Gedruckt, Abgebrochen, Fehlgeschlagen };
+// Leer: the range held nothing; the user was told and nothing was printed.
+enum class DruckErgebnis { Gedruckt, Abgebrochen, Fehlgeschlagen, Leer };
 
 class DruckAbbrModell {
  public:
@@ -52,6 +53,10 @@ class DruckAbbrModell {
   // The layout alone (the print preview); no end of document. False, with
   // the note that the printout is not there yet, for a report without one.
   bool LayoutDrucken(Druckauftrag& auftrag);
+  // Lays the report out on a printer that only counts and, when the range
+  // holds no row, says so (text 1525): true then, and nothing is to be
+  // printed or previewed.
+  bool LeerMelden();
   // BerichtSchluessel names a report this version prints.
   bool Druckbar() const;
   // What the end of a printout sets back (FremdAnzeige, AusgabeZiel); also
@@ -62,6 +67,7 @@ class DruckAbbrModell {
  private:
   void Abbruch();
   void Melden(TextId id);
+  void NichtsZuDrucken();
   const BerichtEintrag* Bericht() const { return berichte_.Finden(programm_.ausgabe.berichtSchluessel); }
 
   Programm& programm_;

@@ -36,6 +36,9 @@ struct Druckauftrag {
   bool abbruch = false;
   // A font was missing: the job stops and its document is thrown away.
   bool schriftFehlt = false;
+  // The report's rows printed so far (page headers not counted): none after
+  // the layout means the chosen range was empty, and nothing is printed.
+  int zeilen = 0;
   // Lets the window system work (the cancel button) after each line.
   std::function<void()> warten;
   // The print window's caption ("Drucke Journal, Seite 2").

@@ -58,4 +58,7 @@ inline constexpr TextId TextNurPdfDatei = 1596;
 inline constexpr TextId TextDruckerListe = 1597;
 inline constexpr TextId TextDruckerEigenschaften = 1598;
 
+// The chosen range holds nothing to print.
+inline constexpr TextId TextNichtsZuDrucken = 1525;
+
 }  // namespace kalvio

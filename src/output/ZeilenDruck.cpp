@@ -35,6 +35,7 @@ bool ZeilenDruck::Zeile(const BerichtZeile& zeile) {
   // margins) must not lose a line at its bottom.
   if (SeiteVoll(d_, 1, plan_.freiZeilen)) NeueSeite();
   Zellen(zeile);
+  ++auftrag_.zeilen;
   seitenAnfang_ = false;
   if (plan_.seitenGrenzeFeld) {
     const auto* grenze = std::get_if<std::int64_t>(&zeile.Wert(*plan_.seitenGrenzeFeld));
@@ -119,7 +120,12 @@ void ZeilenDruck::Spalte(const DruckSpalte& spalte, const DruckSpalte* naechste,
   std::string text = spalte.format(zeile.Wert(spalte.feld), kontext_);
   if (text.empty()) return;
   if (spalte.ausrichtung == Ausrichtung::Rechts) {
-    RechtsBuendig(d_, text, spalte.breite);
+    int breite = spalte.breite;
+    // A value keeps one blank before the next column's separator: with a
+    // narrow font the columns stand closer than their widths.
+    if (naechste && naechste->spalte > 0 && (naechste->trenner || naechste->vor.starts_with(TrennZeichen)))
+      breite = std::min(breite, d_.SpaltenX(naechste->spalte) - d_.TextBreite(" ") - d_.x);
+    RechtsBuendig(d_, text, breite);
     return;
   }
   // A posting's text gives way to the next column; a total's label stands whole.

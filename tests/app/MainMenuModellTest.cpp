@@ -440,7 +440,7 @@ TEST_F(MainMenuModellTest, TheManualOfTheDisplayLanguageIsOpenedFromTheStartDire
 }
 
 TEST_F(MainMenuModellTest, HelpEntries) {
-  ui.ErwarteMeldung("Kalvio für Windows 95\nVersion 6.76");
+  ui.ErwarteMeldung("Kalvio für Linux\nVersion 6.76");
   modell.Eintrag("Hilfe_Ueber");
   EXPECT_EQ(ui.meldungen.back().knoepfe, Knoepfe::Ok);
   modell.Eintrag("Hilfe_Inhalt");

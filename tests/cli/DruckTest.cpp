@@ -65,6 +65,23 @@ TEST_F(DruckCliTest, RefusalsWriteNoFile) {
   EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
+// Nothing to print (an accounting without postings: no sheet, no journal
+// line): the user is told, the status says it failed, no file is written.
+TEST_F(DruckCliTest, AnEmptyRangeIsSaidAndWritesNoFile) {
+  ASSERT_EQ(
+      test::CliStarten("--date-format dd.MM.yy --dir " + dir.Pfad().string() + " new LEER --from 1.1.24 --to 31.12.24")
+          .status,
+      0);
+  const std::string pdf = (dir.Pfad() / "leer.pdf").string();
+  for (const std::string bericht : {"sheets", "journal"}) {
+    const Lauf lauf = Drucken(bericht + " LEER --pdf " + pdf);
+    EXPECT_EQ(lauf.status, 1) << bericht << ": " << lauf.ausgabe;
+    EXPECT_NE(lauf.ausgabe.find("Im gewählten Bereich gibt es nichts zu drucken."), std::string::npos)
+        << bericht << ": " << lauf.ausgabe;
+    EXPECT_FALSE(std::filesystem::exists(pdf)) << bericht;
+  }
+}
+
 // The printout takes the file's name only when complete: a failure (the file
 // size limit of the shell, which holds for root as well) leaves an older file
 // as it was, and no temporary file anywhere.

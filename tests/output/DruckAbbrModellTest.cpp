@@ -174,5 +174,45 @@ TEST(DruckAbbrModell, JournalDesJournalfensters) {
   EXPECT_EQ(buchungen, 3);
 }
 
+// An empty range is said and not printed: no page with a header alone, for
+// every report (the check sits in the job, not in a layout).
+TEST(DruckAbbrModell, LeererBereichWirdGemeldetUndNichtGedruckt) {
+  struct Fall {
+    const char* name;
+    int buchungen;
+    std::function<void(Programm&)> waehlen;
+  };
+  const Fall faelle[] = {
+      {"Journal ohne Buchung im Nummernbereich", 7,
+       [](Programm& p) {
+         p.ausgabe.berichtSchluessel = "JOURNAL";
+         p.ansicht.journalOrdnung = "NACHNR";
+         p.ansicht.journalVon = 50;
+         p.ansicht.journalBis = 60;
+       }},
+      {"alle Kontoblätter ohne Buchungen", 0, [](Programm& p) { p.ausgabe.druckUmfang = AlleKonten; }},
+  };
+  for (const Fall& f : faelle) {
+    Auftrag a(f.buchungen);
+    f.waehlen(a.programm);
+    a.ui.ErwarteMeldung("nichts zu drucken");
+    DruckHaken haken;
+    haken.druckerOeffnen = [&a] { return a.Drucker(); };
+    DruckAbbrModell modell(a.programm, a.b, haken);
+    modell.Laden();
+    EXPECT_TRUE(modell.LeerMelden()) << f.name;
+    a.ui.ErwarteMeldung("nichts zu drucken");
+    EXPECT_EQ(modell.Ausfuehren(), DruckErgebnis::Leer) << f.name;
+    EXPECT_FALSE(a.Hat(DruckOperation::Art::Ende)) << f.name;
+    EXPECT_TRUE(a.Hat(DruckOperation::Art::Abbruch)) << f.name;
+    EXPECT_TRUE(a.ui.Probleme().empty()) << f.name << ": " << a.ui.Probleme();
+  }
+  // A range with rows is no such case.
+  Auftrag voll;
+  DruckAbbrModell modell(voll.programm, voll.b, {});
+  EXPECT_FALSE(modell.LeerMelden());
+  EXPECT_TRUE(voll.ui.meldungen.empty());
+}
+
 }  // namespace
 }  // namespace kalvio::test

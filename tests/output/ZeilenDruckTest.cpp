@@ -33,6 +33,33 @@ TEST(ZeilenDruck, BuchungstextWirdGekuerztSummentextNicht) {
   EXPECT_EQ(zeilen[1], "¦ " + lang + "¦ ");
 }
 
+// Columns closer than their widths (a narrow font): a right-aligned value
+// still ends one blank before the separator of the next column.
+TEST(ZeilenDruck, BetragBeruehrtDenNaechstenTrennerNicht) {
+  DruckUmgebung u({});
+  Druckauftrag auftrag = u.Auftrag();
+  ASSERT_TRUE(DruckSchrift(auftrag, "Arial", 10));
+  DruckPlan plan;
+  for (const auto& [feld, spalte] : {std::pair{0, 2}, {1, 14}, {2, 26}})
+    plan.spalten.push_back(
+        {.feld = std::size_t(feld), .spalte = spalte, .breite = 1300, .ausrichtung = Ausrichtung::Rechts});
+  plan.spalten.back().trenner = false;
+  plan.spalten.back().vor = std::string(TrennZeichen);
+  ZeilenDruck druck(auftrag, plan, {}, [] { return 0; });
+  EXPECT_TRUE(druck.Zeile({ZeilenArt::Buchung, {"6.052,03", "350,00", "1,00"}, false}));
+
+  std::vector<const DruckOperation*> texte = u.drucker.Texte();
+  std::erase_if(texte, [](const DruckOperation* op) { return op->text.find_first_not_of(" ") == std::string::npos; });
+  ASSERT_EQ(texte.size(), 6u);  // separator, value, separator, value, separator, value
+  const int blank = u.drucker.TextBreite(" ");
+  for (std::size_t i = 1; i + 1 < texte.size(); i += 2) {
+    const DruckOperation& wert = *texte[i];
+    const DruckOperation& trenner = *texte[i + 1];
+    ASSERT_TRUE(trenner.text.starts_with(TrennZeichen)) << trenner.text;
+    EXPECT_LE(wert.x + u.drucker.TextBreite(wert.text) + blank, trenner.x) << wert.text;
+  }
+}
+
 }  // namespace
 }  // namespace kalvio::test
 

@@ -59,6 +59,14 @@ TEST(Texttabelle, LadeTextAddsTheLanguageOffset) {
   EXPECT_EQ(texte.LadeText(175), " ref. #####");
 }
 
+// The About box (text 823) names this program and the system it runs on, in every language.
+TEST(Texttabelle, AboutTextSpeaksOfThisProgramOnLinux) {
+  for (int nr = 0; nr < AnzahlSprachen; ++nr) {
+    const std::string_view text = Tabelle().Text(823 + nr * SprachBlockGroesse);
+    EXPECT_TRUE(text.starts_with("Kalvio ") && text.ends_with(" Linux")) << SprachKuerzel[nr] << ": " << text;
+  }
+}
+
 TEST(Texttabelle, ATextALanguageLacksComesInGerman) {
   Texttabelle t;
   ASSERT_EQ(t.BlockLaden(0, "5\tnur deutsch\n6\tbeide\n"), 0);

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QtTest>
 
 #include "ui/QtTestLauf.h"
@@ -113,6 +114,16 @@ class DruckAbbrFormTest : public QObject {
     QTimer::singleShot(100, [&] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       QVERIFY(dialog && dialog->objectName() == "DruckVorschau");
+      // The preview asks for 900 by 1000 pixels, the screen has less: it fits the free area.
+      const QRect frei = dialog->screen()->availableGeometry(), fenster = dialog->frameGeometry();
+      if (!frei.contains(fenster)) dialog->reject();  // the test fails below, not by a window left open
+      QVERIFY2(frei.contains(fenster), qPrintable(QString("%1,%2 %3x%4 in %5x%6")
+                                                      .arg(fenster.x())
+                                                      .arg(fenster.y())
+                                                      .arg(fenster.width())
+                                                      .arg(fenster.height())
+                                                      .arg(frei.width())
+                                                      .arg(frei.height())));
       auto* ansicht = dialog->findChild<QPrintPreviewWidget*>();
       QVERIFY(ansicht);
       ansicht->updatePreview();
@@ -124,6 +135,21 @@ class DruckAbbrFormTest : public QObject {
     QCOMPARE(seiten, 2);
     QCOMPARE(fenster.Ergebnis(), DruckErgebnis::Gedruckt);
     QCOMPARE(Seiten(datei), 2);
+  }
+
+  // An account without postings: the user is told, no preview, no file.
+  void leererBereichWirdGemeldet() {
+    Umgebung u(0);
+    const QString datei = u.Datei("leer.pdf");
+    auto drucker = PdfDrucker(datei);
+    DruckAbbrForm fenster(u.programm, u.b, [&] { return drucker.get(); });
+    bool vorschau = false;
+    fenster.vorschau = [&](QPrinter&) { return vorschau = true; };
+    u.ui.ErwarteMeldung("Im gewählten Bereich gibt es nichts zu drucken.");
+    QCOMPARE(fenster.exec(), int(QDialog::Rejected));
+    QVERIFY(!vorschau);
+    QCOMPARE(fenster.Ergebnis(), DruckErgebnis::Leer);
+    QVERIFY(!QFile::exists(datei));
   }
 
   // Closing the preview prints nothing.

@@ -5,12 +5,18 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include "ui/QtTestLauf.h"
 
 #include "frame/FensterRegister.h"
+#include "frame/ui/Bilder.h"
+#include "frame/ui/FensterGroesse.h"
 #include "frame/ui/FensterLauf.h"
 
 using namespace kalvio;
@@ -108,6 +114,79 @@ class FensterLaufTest : public QObject {
     flaeche->subWindowList().front()->hide();
     QTRY_COMPARE(QApplication::activeWindow(), &wirt);
     QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->isVisible());
+  }
+
+  // Once set up, a top-level window shows inside the screen's free area
+  // (the print preview asked for 900 by 1000 pixels), a small window of
+  // fixed size is as wide as its title, and every window, child windows of
+  // the workspace too, carries the program's icon.
+  void fensterPassenAufDenBildschirmUndTragenDasSymbol() {
+    FensterEinrichten();
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    QDialog gross;
+    gross.resize(frei.width() + 100, frei.height() + 400);
+    gross.move(frei.left() + 20, frei.top() + 20);
+    gross.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&gross));
+    QVERIFY2(frei.contains(gross.frameGeometry()), qPrintable(QString("%1,%2 %3x%4")
+                                                                  .arg(gross.frameGeometry().x())
+                                                                  .arg(gross.frameGeometry().y())
+                                                                  .arg(gross.frameGeometry().width())
+                                                                  .arg(gross.frameGeometry().height())));
+
+    QDialog klein;
+    klein.setWindowTitle("Optionen Buchungsformular");
+    auto* layout = new QVBoxLayout(&klein);
+    layout->addWidget(new QLabel("x", &klein));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    klein.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&klein));
+    QFont fett = QApplication::font("QMdiSubWindowTitleBar");
+    fett.setBold(true);
+    QVERIFY(klein.width() > QFontMetrics(fett).horizontalAdvance(klein.windowTitle()));
+
+    QWidget wirt;
+    wirt.resize(frei.size() * 3 / 4);
+    auto* flaeche = new QMdiArea(&wirt);
+    flaeche->resize(wirt.size());
+    auto* label = new QLabel("Kind");
+    label->setWindowTitle("Import von Buchungen aus einer Textdatei");
+    QMdiSubWindow* kind = flaeche->addSubWindow(label);
+    kind->resize(40, 40);
+    wirt.show();
+    kind->show();
+    QVERIFY(kind->width() > QFontMetrics(fett).horizontalAdvance(label->windowTitle()));
+    const QImage erwartet = ProgrammSymbol().pixmap(32).toImage();
+    for (const QWidget* w : std::initializer_list<const QWidget*>{kind, &gross, &klein})
+      QCOMPARE(w->windowIcon().pixmap(32).toImage(), erwartet);
+  }
+
+  // A window that keeps its size opens the next time as large as the user
+  // left it, maximised when it was.
+  void einFensterBehaeltSeineGroesse() {
+    QTemporaryDir ort;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ort.path());
+    QCoreApplication::setOrganizationName("KalvioTest");
+    for (const bool maximiert : {false, true}) {
+      const QString name = maximiert ? "Gross" : "Normal";
+      {
+        QDialog fenster;
+        fenster.setObjectName(name);
+        fenster.resize(200, 150);
+        FensterGroesseMerken(&fenster);
+        QCOMPARE(fenster.size(), QSize(200, 150));
+        fenster.show();
+        fenster.resize(320, 240);
+        if (maximiert) fenster.showMaximized();
+        fenster.hide();
+      }
+      QDialog wieder;
+      wieder.setObjectName(name);
+      wieder.resize(200, 150);
+      FensterGroesseMerken(&wieder);
+      QCOMPARE(wieder.size(), QSize(320, 240));
+      QCOMPARE(wieder.isMaximized() || (wieder.windowState() & Qt::WindowMaximized), maximiert);
+    }
   }
 };
 

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -142,6 +143,37 @@ class JournalFormTest : public QObject {
     QVERIFY(lebendig > 600);
     QVERIFY(fenster.grab().save("/tmp/JournalForm.png"));
     fenster.reject();
+  }
+
+  // The journal can be resized and maximised, the grid fills it; its size
+  // and the column widths the user gave come back with the next journal.
+  void resizesWithTheGridAndKeepsItsSizeAndColumns() {
+    Umgebung u;
+    if (!DemoAnlegen(u.programm, u.dir.Pfad())) qFatal("no demo accounting");
+    if (!BuchhaltungOeffnen(u.programm, u.sitzung.Offene(), "DEMO", std::nullopt, {}).Geoeffnet())
+      qFatal("demo not opened");
+    QSize groesse;
+    {
+      JournalForm fenster(u.programm, u.sitzung.Offene());
+      QVERIFY(fenster.windowFlags() & Qt::WindowMaximizeButtonHint);
+      fenster.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+      QTest::mouseClick(Kind<QRadioButton>(fenster, "NachDatNrButton"), Qt::LeftButton);
+      QTest::mouseClick(Kind<QPushButton>(fenster, "OKButton"), Qt::LeftButton);
+      auto* grid = Kind<QTableView>(fenster, "Grid1");
+      const QSize vorher = grid->size();
+      const QSize fensterVorher = fenster.size();
+      fenster.resize(fensterVorher - QSize(100, 60));
+      QTRY_VERIFY(fenster.width() < fensterVorher.width() && fenster.height() < fensterVorher.height());
+      QTRY_COMPARE(grid->width() - vorher.width(), fenster.width() - fensterVorher.width());
+      QVERIFY(std::abs(grid->height() - vorher.height() - (fenster.height() - fensterVorher.height())) <= 1);
+      grid->horizontalHeader()->resizeSection(1, 33);
+      groesse = fenster.size();
+      fenster.reject();
+    }
+    JournalForm wieder(u.programm, u.sitzung.Offene());
+    QCOMPARE(wieder.size(), groesse);
+    QCOMPARE(Kind<QTableView>(wieder, "Grid1")->columnWidth(1), 33);
   }
 };
 

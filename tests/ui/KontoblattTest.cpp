@@ -92,6 +92,32 @@ class KontoblattTest : public QObject {
     QVERIFY(blatt.Modell().Geschlossen());
   }
 
+  // With the voucher column the screen still shows every posting text
+  // whole: its column fits the widest; and the sheet can be maximised.
+  void postingTextsStayWholeWithTheVoucherColumn() {
+    Umgebung u;
+    Buchhaltung& b = u.sitzung.Offene();
+    u.programm.ansicht.ansichtKonto = b.konten.KontoSuchen(demo::konto::Bank);
+    u.programm.ausgabe.berichtSchluessel = "GANZ";
+    std::vector<std::string> texte[2];
+    for (const int belege : {0, 1}) {
+      u.programm.ausgabe.belegeAnzeigen = belege;
+      Kontoblatt blatt(u.programm, b, KontoblattTitel(u.programm, b));
+      QVERIFY(blatt.windowFlags() & Qt::WindowMaximizeButtonHint);
+      const Raster& r = blatt.Modell().Grid();
+      QCOMPARE(r.Spaltenzahl(), 8 + belege);
+      auto* grid = Kind<RasterAnsicht>(blatt, "Grid1");
+      for (int z = 1; z < r.Zeilen(); ++z) {
+        if (r.Zeile(z).art != ZeilenArt::Buchung) continue;
+        texte[belege].push_back(r.Zelle(z, 1));
+        QVERIFY(grid->columnWidth(1) > grid->fontMetrics().horizontalAdvance(QString::fromStdString(r.Zelle(z, 1))));
+      }
+      blatt.reject();
+    }
+    QVERIFY(!texte[0].empty());
+    QCOMPARE(texte[1], texte[0]);
+  }
+
   // Aendern opens the posting window modally over the sheet; once the
   // change is posted the sheet asks to rebuild and shows the new amount.
   void aPostingChangedFromTheSheetShowsAfterTheRebuild() {

@@ -3,6 +3,8 @@
 #include "ui/QtTestLauf.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
 #include <vector>
@@ -30,6 +32,11 @@ int main(int argc, char** argv) {
   // in the place of the program's.
   QApplication app(argc, argv);
   app.setAttribute(Qt::AA_Use96Dpi, true);
+  // Window sizes and column widths the windows keep go to a directory of this run, never the user's.
+  const QTemporaryDir einstellungen;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, einstellungen.path());
+  QCoreApplication::setOrganizationName("KalvioTest");
   // The reports as the desktop program registers them at its start.
   kalvio::AnsichtsBerichteEintragen(kalvio::Berichte());
   kalvio::BilanzBerichteEintragen(kalvio::Berichte());

@@ -2,9 +2,15 @@
 // cells, rows that grow and shrink, and the grid of the views bound to a
 // core Raster.
 #include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 #include "ui/QtTestLauf.h"
+
+#include <memory>
 
 #include "frame/ui/ZeilenModell.h"
 #include "views/Raster.h"
@@ -74,10 +80,11 @@ class ZeilenModellTest : public QObject {
     QCOMPARE(modell->data(modell->index(0, 1)).toString(), QString("Miete"));
     QCOMPARE(modell->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QString("Text"));
     QCOMPARE(modell->data(modell->index(0, 0), Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
-    // Twips of the columns in pixels at 96 dots per inch: 15 twips a pixel, cut.
-    QCOMPARE(ansicht.columnWidth(0), 40);
+    // Twips of the columns in pixels at 96 dots per inch (15 twips a pixel)
+    // are the least a column gets.
+    QVERIFY(ansicht.columnWidth(0) >= 40);
     QCOMPARE(ansicht.columnWidth(1), 196);
-    QCOMPARE(ansicht.SpaltenBreite(), 236);
+    QCOMPARE(ansicht.SpaltenBreite(), ansicht.columnWidth(0) + 196);
 
     raster.Anhaengen({ZeilenArt::Summe, {"", "T o t a l :"}, 0});
     raster.SpaltenSetzen({{"Text", 900}});
@@ -87,6 +94,69 @@ class ZeilenModellTest : public QObject {
     QCOMPARE(modell->data(modell->index(1, 0)).toString(), QString());
     ansicht.Binden(nullptr);
     QCOMPARE(modell->rowCount(), 0);
+  }
+
+  // A column is at least as wide as its title and its widest cell; a
+  // column the user narrows cuts its cells with dots and shows the whole
+  // text as a tool tip; the widths the user gives come back with the next
+  // grid of the window (and only with as many columns).
+  void columnsFitTitlesAndCellsAndKeepTheUsersWidths() {
+    QTemporaryDir ort;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ort.path());
+    QCoreApplication::setOrganizationName("KalvioTest");
+    const QString lang = "Büromaterial, Druckerpatronen und Papier für das ganze Jahr";
+    Raster raster;
+    raster.SpaltenSetzen({{"Memo", 200, Ausrichtung::Links}, {"Buchungstext", 600, Ausrichtung::Links}});
+    raster.Leeren();
+    raster.Anhaengen({ZeilenArt::Buchung, {"M", "Miete"}, 1});
+    raster.Anhaengen({ZeilenArt::Buchung, {"", lang.toStdString()}, 2});
+    auto ansicht = std::make_unique<RasterAnsicht>();
+    ansicht->Binden(&raster);
+    ansicht->SpaltenMerken("Probe");
+    const QFontMetrics kopf(ansicht->horizontalHeader()->font());
+    QVERIFY(ansicht->columnWidth(0) > kopf.horizontalAdvance("Memo"));
+    QVERIFY(ansicht->columnWidth(1) > ansicht->fontMetrics().horizontalAdvance(lang));
+    QCOMPARE(ansicht->textElideMode(), Qt::ElideRight);
+
+    ansicht->resize(600, 200);
+    ansicht->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ansicht.get()));
+    ansicht->horizontalHeader()->resizeSection(1, 60);  // as the user drags it
+    const auto tipp = [&](int zeile, int spalte) {
+      const QRect zelle = ansicht->visualRect(ansicht->model()->index(zeile, spalte));
+      QHelpEvent ereignis(QEvent::ToolTip, zelle.center(), ansicht->viewport()->mapToGlobal(zelle.center()));
+      QCoreApplication::sendEvent(ansicht->viewport(), &ereignis);
+      return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QTRY_COMPARE(tipp(1, 1), lang);
+    QTRY_COMPARE(tipp(0, 0), QString());  // whole: no tool tip
+
+    ansicht = std::make_unique<RasterAnsicht>();
+    ansicht->Binden(&raster);
+    ansicht->SpaltenMerken("Probe");
+    QCOMPARE(ansicht->columnWidth(1), 60);
+    raster.SpaltenSetzen({{"Memo", 200}, {"Buchungstext", 600}, {"Nr.", 600}});
+    ansicht->Anwenden();
+    QVERIFY(ansicht->columnWidth(1) > 60);
+    ansicht->Binden(nullptr);
+  }
+
+  // A statement's rules neither widen their column nor get cut: they run
+  // across the cell in its width, whatever their length in the core.
+  void rulesFillTheirCell() {
+    Raster raster;
+    raster.SpaltenSetzen({{"Soll", 1360, Ausrichtung::Rechts}});
+    raster.Leeren();
+    raster.Anhaengen({ZeilenArt::Buchung, {"1.000,00"}, 0});
+    raster.Anhaengen({ZeilenArt::Doppelt, {std::string(60, '=')}, 0});
+    RasterAnsicht ansicht;
+    ansicht.Binden(&raster);
+    QCOMPARE(ansicht.columnWidth(0), 90);  // 1360 twips: the rule asks for no more
+    const QString regel = ansicht.model()->index(1, 0).data().toString();
+    QVERIFY(!regel.isEmpty() && regel.count('=') == regel.size());
+    QVERIFY(ansicht.fontMetrics().horizontalAdvance(regel) <= ansicht.columnWidth(0));
+    QVERIFY(ansicht.fontMetrics().horizontalAdvance(regel + "==") > ansicht.columnWidth(0) - 8);
+    ansicht.Binden(nullptr);
   }
 };
 

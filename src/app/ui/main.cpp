@@ -9,6 +9,7 @@
 #include "app/ui/MainMenu.h"
 #include "app/ui/SitzungsAnschluss.h"
 #include "frame/Programm.h"
+#include "frame/ui/FensterGroesse.h"
 #include "frame/ui/QtOberflaeche.h"
 #include "planning/PlanBerichte.h"
 #include "platform/Dateien.h"
@@ -34,9 +35,12 @@ float BildschirmFaktor() {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The user's window sizes and column widths live under these names (QSettings).
+  QApplication::setOrganizationName("Kalvio");
   QApplication::setApplicationName("Kalvio");
   QApplication::setApplicationDisplayName("Kalvio");
   QApplication::setApplicationVersion("6.76");
+  FensterEinrichten();
 
   QtOberflaeche ui;
   SystemUhr uhr;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace kalvio {
 namespace {
@@ -51,7 +52,38 @@ void Welt(QPainter& p, double s) {
   p.drawLine(QPointF(0.2 * s, 0.68 * s), QPointF(0.8 * s, 0.68 * s));
 }
 
+void ProgrammSymbolMalen(QPainter& p, double s) {
+  p.setBrush(kTinte);
+  p.drawRoundedRect(QRectF(0.06 * s, 0.12 * s, 0.88 * s, 0.72 * s), 0.06 * s, 0.06 * s);
+  p.setBrush(kPapier);
+  p.drawRect(QRectF(0.12 * s, 0.17 * s, 0.36 * s, 0.6 * s));
+  p.drawRect(QRectF(0.52 * s, 0.17 * s, 0.36 * s, 0.6 * s));
+  for (int i = 0; i < 3; ++i) {
+    const double y = (0.32 + 0.14 * i) * s;
+    p.drawLine(QPointF(0.18 * s, y), QPointF(0.42 * s, y));
+  }
+  p.setBrush(kGold);
+  p.drawEllipse(QRectF(0.5 * s, 0.5 * s, 0.44 * s, 0.44 * s));
+  p.setBrush(kAkzent);
+  p.drawEllipse(QRectF(0.64 * s, 0.64 * s, 0.16 * s, 0.16 * s));
+}
+
 }  // namespace
+
+QIcon ProgrammSymbol() {
+  QIcon symbol;
+  for (const int groesse : {16, 24, 32, 48, 64, 128, 256}) {
+    QPixmap bild(groesse, groesse);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kTinte, std::max(1.0, groesse / 32.0)));
+    ProgrammSymbolMalen(p, groesse);
+    p.end();
+    symbol.addPixmap(bild);
+  }
+  return symbol;
+}
 
 QPixmap StartBildMalen(StartBild art, int groesse) {
   QPixmap bild(groesse, groesse);

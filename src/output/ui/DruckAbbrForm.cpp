@@ -13,6 +13,7 @@
 
 #include "base/Meldungen.h"
 #include "frame/Fensternamen.h"
+#include "frame/ui/FensterGroesse.h"
 #include "frame/ui/FensterWirt.h"
 #include "frame/ui/QtText.h"
 #include "output/Textnummern.h"
@@ -97,6 +98,14 @@ bool DruckAbbrForm::PdfDateiWaehlen() {
 }
 
 void DruckAbbrForm::Ausfuehren() {
+  // An empty range asks for no PDF file and shows no preview: the user is told, nothing prints.
+  if (modell_.LeerMelden()) {
+    ergebnis_ = DruckErgebnis::Leer;
+    modell_.EndeWerte();
+    fertig_ = true;
+    reject();
+    return;
+  }
   QPrinter* p = JobDrucker();
   // The PDF file as printer (chosen, or the system has no other): its name
   // first.
@@ -137,6 +146,7 @@ bool DruckAbbrForm::VorschauZeigen(QPrinter& drucker) {
       d.DokumentEnde();
   });
   dialog.resize(900, 1000);
+  FensterEinpassen(&dialog);
   return dialog.exec() == QDialog::Accepted;
 }
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "frame/Textnummern.h"
+#include "frame/ui/FensterGroesse.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/KnopfReihe.h"
 #include "frame/ui/QtText.h"
@@ -31,7 +32,8 @@ void Haken(QAbstractButton* knopf, bool an) {
 }  // namespace
 
 BilanzfensterForm::BilanzfensterForm(Programm& programm, Bilanzfenster& modell, const char* name, QWidget* eltern)
-    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMaximizeButtonHint),
       programm_(programm),
       modell_(modell) {
   setObjectName(QString::fromUtf8(name));
@@ -102,6 +104,8 @@ void BilanzfensterForm::Bauen(const Beschriftung& texte, QLayout* auswahl, int b
       this, programm_, programm_.ausgabe.ausgabeZiel == AufBildschirm ? HilfeKontextBilanz : HilfeKontextBilanzDrucken);
 
   RasterFensterPlatzieren(this, grid_, breite);
+  grid_->SpaltenMerken(objectName());
+  FensterGroesseMerken(this);
   Anwenden();
 }
 

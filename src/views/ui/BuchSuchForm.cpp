@@ -29,7 +29,7 @@ namespace kalvio {
 
 BuchSuchForm::BuchSuchForm(Programm& programm, Buchhaltung& buchhaltung, QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+                          Qt::WindowMaximizeButtonHint),
       modell_(programm, buchhaltung, BuchSuchHaken{[this, &programm, &buchhaltung](MemoAufruf aufruf) {
                 MemoFormZeigen(programm, buchhaltung, std::move(aufruf), this);
               }}) {
@@ -145,13 +145,14 @@ BuchSuchForm::BuchSuchForm(Programm& programm, Buchhaltung& buchhaltung, QWidget
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(oben);
   layout->addWidget(grid_);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->setSizeConstraint(QLayout::SetMinimumSize);
 
-  // The window is as wide as the list's columns.
+  // The window is at least as wide as the list's columns; the list takes what the user adds.
+  grid_->SpaltenMerken(objectName());
   grid_->Anwenden();
   // (the header's length: a column is never narrower than the style allows).
-  grid_->setFixedWidth(std::max(grid_->SpaltenBreite(), grid_->horizontalHeader()->length()) +
-                       grid_->verticalScrollBar()->sizeHint().width() + 2 * grid_->frameWidth());
+  grid_->setMinimumWidth(std::max(grid_->SpaltenBreite(), grid_->horizontalHeader()->length()) +
+                         grid_->verticalScrollBar()->sizeHint().width() + 2 * grid_->frameWidth());
   HilfeTastenFilter::Installieren(this, programm, HilfeKontextBuchSuch);
   modell_.Aktivieren();
   Anwenden();
@@ -203,8 +204,13 @@ void BuchSuchForm::Anwenden() {
 void BuchSuchForm::HoeheAnwenden() {
   if (hoehe_ == modell_.FensterHoehe()) return;
   hoehe_ = modell_.FensterHoehe();
-  grid_->setFixedHeight(std::max(PixelHoehe(this, modell_.RasterHoehe()), grid_->horizontalHeader()->height() * 2));
-  adjustSize();
+  grid_->setMinimumHeight(std::max(PixelHoehe(this, modell_.RasterHoehe()), grid_->horizontalHeader()->height() * 2));
+  layout()->activate();
+  // A size the user gave the window stays where it is large enough.
+  if (isVisible())
+    resize(size().expandedTo(sizeHint()));
+  else
+    adjustSize();
   // Centred vertically on the screen as it grows.
   if (const QScreen* schirm = screen(); schirm && isVisible()) {
     const QRect frei = schirm->availableGeometry();

@@ -14,6 +14,7 @@
 
 #include "frame/Fensternamen.h"
 #include "frame/ui/Eingabefeld.h"
+#include "frame/ui/FensterGroesse.h"
 #include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/KnopfReihe.h"
@@ -28,7 +29,8 @@ namespace kalvio {
 namespace {}  // namespace
 
 JournalForm::JournalForm(Programm& programm, Buchhaltung& buchhaltung, QWidget* eltern)
-    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMaximizeButtonHint),
       modell_(programm, buchhaltung, [this, &programm, &buchhaltung] {
         JournalHaken haken;
         haken.memoOeffnen = [this, &programm, &buchhaltung](MemoAufruf aufruf) {
@@ -134,6 +136,8 @@ JournalForm::JournalForm(Programm& programm, Buchhaltung& buchhaltung, QWidget* 
 
   // 9700 twips wide (wider when the columns need it in this font).
   RasterFensterPlatzieren(this, grid_, 9700);
+  grid_->SpaltenMerken(objectName());
+  FensterGroesseMerken(this);
   Anwenden();
 }
 

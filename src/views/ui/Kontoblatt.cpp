@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "frame/Fensternamen.h"
+#include "frame/ui/FensterGroesse.h"
 #include "frame/ui/FensterWirt.h"
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/QtText.h"
@@ -19,7 +20,7 @@
 namespace kalvio {
 
 Kontoblatt::Kontoblatt(Programm& programm, Buchhaltung& buchhaltung, std::string caption, QWidget* eltern)
-    : QDialog(eltern, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(eltern, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
       programm_(programm),
       modell_(programm, buchhaltung, std::move(caption), {}) {
   setObjectName("Kontoblatt");
@@ -64,11 +65,9 @@ Kontoblatt::Kontoblatt(Programm& programm, Buchhaltung& buchhaltung, std::string
     Ausfuehren([&] { modell_.Doppelklick(zeile, spalte, grid_->SichtbareObersteZeile()); });
   });
 
-  modell_.TextBreiteSetzen([this](std::string_view text) {
-    const int pixel =
-        grid_->fontMetrics().horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
-    return TwipsBreite(grid_, pixel);
-  });
+  // The screen keeps the whole posting text: the grid's column fits it, and
+  // a column the user narrows ends it with dots and shows it as a tool tip.
+  modell_.TextBreiteSetzen([](std::string_view) { return 0; });
   KontoblattHaken haken;
   haken.memoOeffnen = [this, &programm, &buchhaltung](MemoAufruf aufruf) {
     MemoFormZeigen(programm, buchhaltung, std::move(aufruf), this);
@@ -78,7 +77,9 @@ Kontoblatt::Kontoblatt(Programm& programm, Buchhaltung& buchhaltung, std::string
 
   modell_.Laden();
   grid_->Binden(&modell_.Grid());
+  grid_->SpaltenMerken(objectName());
   Groesse();
+  FensterGroesseMerken(this);
   Anwenden();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QTableView>
 #include <cstdint>
+#include <vector>
 
 #include "views/Raster.h"
 
@@ -30,6 +31,9 @@ class RasterAnsicht : public QTableView {
   void FesteZeilen(int zeilen);
   // The width all columns take (for the window's width).
   int SpaltenBreite() const;
+  // Column widths the user drags are kept in the user's configuration
+  // under `name` (per number of columns) and come back with the next grid.
+  void SpaltenMerken(const QString& name);
   // The first row visible now (the user may have scrolled), in the core's count.
   int SichtbareObersteZeile() const;
 
@@ -40,12 +44,29 @@ class RasterAnsicht : public QTableView {
 
  protected:
   void keyPressEvent(QKeyEvent* ereignis) override;
+  // A cell cut short shows its whole text as a tool tip.
+  bool viewportEvent(QEvent* ereignis) override;
 
  private:
+  // A column at least as wide as the grid gives it, as its title and as its
+  // widest cell in this font; a width the user chose instead.
+  void BreitenAnwenden();
+  void ModellNeu();
+  void ZellenMessen();
+  // The text of a cell as shown (row in the core's count).
+  std::string ZelleText(int zeile, int spalte) const;
+  QString Schluessel() const;
+
   const Raster* raster_ = nullptr;
   ZeilenModell* modell_ = nullptr;
   std::uint64_t stand_ = ~std::uint64_t{0};
   int fest_ = 0;
+  std::vector<int> zellenBreiten_;  // the widest cell of each column, measured at stand_
+  std::vector<int> benutzer_;       // widths the user chose (0: none)
+  int benutzerSpalten_ = -1;        // the column count benutzer_ was read for
+  int gesamtBreite_ = 0;            // all columns' width when last applied
+  QString merkName_;
+  bool breitenSetzen_ = false;
 };
 
 // Sizes and places a window that holds `grid`: as tall as the screen

@@ -12,6 +12,7 @@
 #include "frame/ui/QtOberflaeche.h"
 #include "platform/Dateien.h"
 #include "platform/ui/QtRegion.h"
+#include "planning/UebersichtBerichte.h"
 #include "statements/BilanzBerichte.h"
 #include "store/Sitzung.h"
 #include "views/AnsichtsBerichte.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   ui.ProgrammSetzen(&programm);
   AnsichtsBerichteEintragen(Berichte());
   BilanzBerichteEintragen(Berichte());
+  UebersichtBerichteEintragen(Berichte());
 
   // The open accounting outlives the main window, which reads it.
   Sitzung sitzung(programm);

@@ -63,5 +63,6 @@ inline constexpr TextId TextMonatsuebersicht = 922;
 inline constexpr TextId TextAnschauenMonUe = 923;
 inline constexpr TextId TextDruckenMonUe = 924;
 inline constexpr TextId TextDruckBudget = 1012;
+inline constexpr TextId TextMitDiagramm = 1615;
 
 }  // namespace kalvio

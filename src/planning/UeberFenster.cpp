@@ -41,7 +41,7 @@ void UeberFenster::Laden() {
       {Text(TextSpalteMarke), 200, Ausrichtung::Rechts},
       {Text(TextVorjahr), jahr ? 1150 : 1200, Ausrichtung::Rechts},
       {Text(TextBudget), jahr ? 1150 : 1200, Ausrichtung::Rechts},
-      {jahr ? "" : Text(TextSchaetzung), jahr ? 1150 : 1200, Ausrichtung::Rechts},
+      {Text(jahr ? TextBisher : TextSchaetzung), jahr ? 1150 : 1200, Ausrichtung::Rechts},
       {jahr ? Text(TextBisherPlus) + "\r" + Text(TextSchaetzung) : Text(TextAktuell), jahr ? 1150 : 1200,
        Ausrichtung::Rechts},
       {jahr ? Text(TextSpalteK) : "", jahr ? 200 : 20},

@@ -6,6 +6,7 @@
 #include "frame/Fensternamen.h"
 #include "output/ui/DruckAbbrForm.h"
 #include "output/ui/FileExportForm.h"
+#include "planning/ui/UeberForm.h"
 #include "posting/ui/AutoBuDef_Form.h"
 #include "posting/ui/Buchen_Form.h"
 #include "posting/ui/Calculator.h"
@@ -57,6 +58,8 @@ void SitzungAnschliessen(MainMenu& hauptfenster, Programm& programm, Sitzung& si
   BuchSuchFormEintragen(wirt, programm, offene);
   BilanzFormEintragen(wirt, programm, offene);
   SumSalFormEintragen(wirt, programm, offene);
+  JahrUeberFormEintragen(wirt, programm, offene);
+  MonUeberFormEintragen(wirt, programm, offene);
   DruckAbbrFormEintragen(wirt, programm, offene);
   FileExportFormEintragen(wirt, programm, offene);
   hauptfenster.MenueAktualisieren();

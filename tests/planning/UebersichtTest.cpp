@@ -8,8 +8,10 @@
 #include <map>
 #include <random>
 
+#include "files/MemoDatei.h"
 #include "files/Planungsdatei.h"
 #include "files/Satzdatei.h"
+#include "output/ProtokollDrucker.h"
 #include "planning/UeberFenster.h"
 #include "planning/Uebersicht.h"
 #include "planning/UebersichtBerichte.h"
@@ -268,6 +270,81 @@ TEST(MemoZeilen, ExportMisstMitFesterBreite) {
   }
   // Umlauts count as one character each.
   EXPECT_EQ(ExportMemoBreite("äöü"), 3 * 80);
+}
+
+// --- on paper -------------------------------------------------------------------
+
+struct Gedruckt {
+  ProtokollDrucker drucker;
+  std::vector<std::string> zeilen;
+  int linien = 0;
+  int seiten = 0;
+};
+
+Gedruckt Drucken(BilanzUmgebung& u, const char* schluessel, bool diagramm) {
+  Gedruckt g;
+  u.programm.ausgabe.diagrammDrucken = diagramm;
+  UebersichtBerichteEintragen(Berichte());
+  Druckauftrag auftrag{g.drucker, u.ui, u.programm.Sprache()};
+  Berichte().Finden(schluessel)->drucken(auftrag, u.programm, u.b);
+  g.drucker.DokumentEnde();
+  g.zeilen = g.drucker.Zeilen();
+  for (const DruckOperation& op : g.drucker.protokoll) g.linien += op.art == DruckOperation::Art::Linie;
+  g.seiten = g.drucker.Seiten();
+  return g;
+}
+
+bool Enthaelt(const std::vector<std::string>& zeilen, const std::string& teil) {
+  for (const std::string& z : zeilen)
+    if (z.find(teil) != std::string::npos) return true;
+  return false;
+}
+
+TEST(UebersichtDruck, BloeckeAufEigenenSeitenUndDasDiagrammNurAufWunsch) {
+  BilanzUmgebung u({Buchung(1, 10, 900, BMiete, BBank), Buchung(15, 7, 2000, BAdler, BVerkauf)});
+  PlanSchreiben(u.b, u.ui, u.programm.Sprache(), {{BMiete, Plan(800, 1000, 950)}});
+  u.b.letzterVollerMonat = 11;
+  u.programm.bilanz.detailstufe = 4;
+  const Gedruckt ohne = Drucken(u, "JAHRUE", false);
+  // Expense and revenue each on a page of their own; the range of the complete months in the title.
+  EXPECT_EQ(ohne.seiten, 2);
+  EXPECT_TRUE(Enthaelt(ohne.drucker.Zeilen(1), "AUFWAND"));
+  EXPECT_FALSE(Enthaelt(ohne.drucker.Zeilen(1), "ERTRAG"));
+  EXPECT_TRUE(Enthaelt(ohne.drucker.Zeilen(2), "Total-Ertrag minus Total-Aufwand"));
+  EXPECT_TRUE(Enthaelt(ohne.zeilen, "(Jul.-Nov.)"));
+  // Whole units with thousands separators on paper.
+  EXPECT_TRUE(Enthaelt(ohne.zeilen, "12.000"));
+  const Gedruckt mit = Drucken(u, "JAHRUE", true);
+  // The charts: the month names under the bars, and the bars' rules.
+  EXPECT_TRUE(Enthaelt(mit.zeilen, "Jun"));
+  EXPECT_FALSE(Enthaelt(ohne.zeilen, "Jun"));
+  EXPECT_GT(mit.linien, ohne.linien + 4 * 12);
+}
+
+TEST(UebersichtDruck, MemoOhneLeerzeichenEndetUndOffenerPostenVorneImText) {
+  BilanzUmgebung u({Buchung(1, 10, 900, BMiete, BBank), Buchung(2, 10, 100, BMiete, BBank)});
+  // Memos of postings 1 (no blank in 300 characters) and 2, posting 2 an open item.
+  for (const auto& [nr, text] : {std::pair{1, std::string(300, 'x')}, std::pair{2, std::string("Zahlung offen")}}) {
+    std::uint32_t position = 0;
+    std::string fehler;
+    ASSERT_TRUE(MemoSpeichern(u.b.buchhaltungsPfad, 0, nr, text, position, fehler)) << fehler;
+  }
+  FehlerDatei* roh = nullptr;
+  std::vector<Posten> posten{Buchung(1, 10, 900, BMiete, BBank), Buchung(2, 10, 100, BMiete, BBank)};
+  std::string inhalt;
+  for (std::size_t i = 0; i < posten.size(); ++i) {
+    RohBuchung r = posten[i].Roh();
+    r.kennzeichen = i == 0 ? 'M' : 'O';
+    inhalt += r.Neu();
+  }
+  DateiHalten(u.b, inhalt, roh);
+  const Gedruckt g = Drucken(u, "BUCHMEMO", false);
+  EXPECT_TRUE(Enthaelt(g.zeilen, "Memo zu Buchung Nr. 1 v. 01.10, betr. Konten 3100 und 1020:"));
+  EXPECT_TRUE(Enthaelt(g.zeilen, "Offener Posten. Zahlung offen"));
+  // The 300 characters in lines cut at the width limit.
+  int xZeilen = 0;
+  for (const std::string& z : g.zeilen) xZeilen += z.find("xxxxxxxxxx") != std::string::npos;
+  EXPECT_GE(xZeilen, 2);
 }
 
 }  // namespace

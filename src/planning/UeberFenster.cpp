@@ -42,7 +42,7 @@ void UeberFenster::Laden() {
       {Text(TextVorjahr), jahr ? 1150 : 1200, Ausrichtung::Rechts},
       {Text(TextBudget), jahr ? 1150 : 1200, Ausrichtung::Rechts},
       {Text(jahr ? TextBisher : TextSchaetzung), jahr ? 1150 : 1200, Ausrichtung::Rechts},
-      {jahr ? Text(TextBisherPlus) + " " + Text(TextSchaetzung) : Text(TextAktuell), jahr ? 1150 : 1200,
+      {jahr ? Text(TextBisherPlus) + "\n" + Text(TextSchaetzung) : Text(TextAktuell), jahr ? 1150 : 1200,
        Ausrichtung::Rechts},
       {jahr ? Text(TextSpalteK) : "", jahr ? 200 : 20},
   };
@@ -119,7 +119,7 @@ void UeberFenster::Aufbauen() {
         stand_.letzterVollerMonat == 0
             ? Text(TextKeinMonat)
             : "(" + MonatsName(b_.startMonat, t)->first + ".-" + MonatsName(stand_.letzterVollerMonat, t)->first + ".)";
-    raster.Spalte(6).titel = Text(TextBisher) + " " + bereich;
+    raster.Spalte(6).titel = Text(TextBisher) + "\n" + bereich;
   }
   raster.Leeren();
   zeilenBezug_.assign(1, {0, 0});

@@ -28,21 +28,31 @@ const std::string kRegion = "--lang de --date-format dd.MM.yy --decimal , --thou
 // KontoIndex, KontoNr, KontoStufe, KontoArt, KontoBezeichnung.
 const char* const kKontenplan =
     "1\t1\t1\t1\tAKTIVEN\n"
-    "2\t1000\t4\t1\tKasse\n"
-    "3\t1100\t4\t2\tKunde Adler\n"
-    "4\t2\t1\t3\tPASSIVEN\n"
-    "5\t2000\t4\t4\tLieferant Xaver\n"
-    "6\t2800\t4\t8\tStartkapital\n"
-    "7\t3\t1\t5\tAUFWAND\n"
-    "8\t30\t2\t5\tBetriebsaufwand\n"
-    "9\t3000\t4\t5\tMaterialeinkauf\n"
-    "10\t3100\t4\t5\tMiete\n"
-    "11\t3200\t4\t5\tWerbung\n"
-    "12\t4\t1\t6\tERTRAG\n"
-    "13\t40\t2\t6\tUmsatz\n"
-    "14\t4000\t4\t6\tWarenverkauf\n"
-    "15\t4010\t4\t6\tDienstleistungen\n";
-constexpr int kZeilen = 15;
+    "2\t10\t2\t1\tUmlaufvermögen\n"
+    "3\t100\t3\t1\tFlüssige Mittel\n"
+    "4\t1000\t4\t1\tKasse\n"
+    "5\t1100\t4\t2\tKunde Adler\n"
+    "6\t2\t1\t3\tPASSIVEN\n"
+    "7\t20\t2\t3\tFremdkapital\n"
+    "8\t200\t3\t3\tLieferanten\n"
+    "9\t2000\t4\t4\tLieferant Xaver\n"
+    "10\t28\t2\t3\tEigenkapital\n"
+    "11\t280\t3\t3\tKapital\n"
+    "12\t2800\t4\t8\tStartkapital\n"
+    "13\t3\t1\t5\tAUFWAND\n"
+    "14\t30\t2\t5\tBetriebsaufwand\n"
+    "15\t300\t3\t5\tMaterial\n"
+    "16\t3000\t4\t5\tMaterialeinkauf\n"
+    "17\t310\t3\t5\tRaum und Werbung\n"
+    "18\t3100\t4\t5\tMiete\n"
+    "19\t3200\t4\t5\tWerbung\n"
+    "20\t4\t1\t6\tERTRAG\n"
+    "21\t40\t2\t6\tUmsatz\n"
+    "22\t400\t3\t6\tErlöse\n"
+    "23\t4000\t4\t6\tWarenverkauf\n"
+    "24\t4010\t4\t6\tDienstleistungen\n";
+constexpr int kZeilen = 24;
+constexpr int kErsterAufwand = 13;
 
 // Date, amount, debit account, credit account, text.
 const char* const kBuchungen[][5] = {
@@ -79,7 +89,7 @@ class UebersichtCliTest : public ::testing::Test {
     std::string inhalt;
     for (int k = 1; k <= kZeilen; ++k) {
       PlanungsSatz s;
-      const std::int64_t basis = k >= 9 ? (k % 5 + 1) * 1000 : 0;
+      const std::int64_t basis = k >= kErsterAufwand ? (k % 5 + 1) * 1000 : 0;
       for (std::size_t m = 0; m < 12; ++m) {
         s.vorjahr[m] = Geldbetrag::AusRoh((basis * 9 / 10 + static_cast<std::int64_t>(m)) * 10000);
         s.budget[m] = Geldbetrag::AusRoh(basis * 10000);

@@ -264,10 +264,18 @@ TEST(MemoZeilen, ExportMisstMitFesterBreite) {
   while (text.size() < 600) text += "Wort" + std::to_string(text.size() % 7) + " ";
   const auto zeilen = MemoZeilen(text, ExportMemoBreite, MemoZeilenGrenze);
   ASSERT_GE(zeilen.size(), 4u);
+  // No word is split: a line ends after a blank, or before one that is dropped.
+  std::size_t stelle = 0;
   for (std::size_t i = 0; i + 1 < zeilen.size(); ++i) {
-    EXPECT_EQ(zeilen[i].back(), ' ');
+    EXPECT_EQ(text.compare(stelle, zeilen[i].size(), zeilen[i]), 0);
+    stelle += zeilen[i].size();
+    if (zeilen[i].back() != ' ') {
+      EXPECT_EQ(text[stelle], ' ') << zeilen[i];
+      ++stelle;
+    }
     EXPECT_LE(ExportMemoBreite(zeilen[i]), MemoZeilenGrenze + 8 * 80);
   }
+  EXPECT_EQ(text.substr(stelle), zeilen.back());
   // Umlauts count as one character each.
   EXPECT_EQ(ExportMemoBreite("äöü"), 3 * 80);
 }
@@ -338,6 +346,7 @@ TEST(UebersichtDruck, MemoOhneLeerzeichenEndetUndOffenerPostenVorneImText) {
     inhalt += r.Neu();
   }
   DateiHalten(u.b, inhalt, roh);
+  IndexAufbauen(u.b, u.ui, u.programm.Sprache());
   const Gedruckt g = Drucken(u, "BUCHMEMO", false);
   EXPECT_TRUE(Enthaelt(g.zeilen, "Memo zu Buchung Nr. 1 v. 01.10, betr. Konten 3100 und 1020:"));
   EXPECT_TRUE(Enthaelt(g.zeilen, "Offener Posten. Zahlung offen"));

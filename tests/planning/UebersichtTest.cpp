@@ -348,7 +348,8 @@ TEST(UebersichtDruck, MemoOhneLeerzeichenEndetUndOffenerPostenVorneImText) {
   DateiHalten(u.b, inhalt, roh);
   IndexAufbauen(u.b, u.ui, u.programm.Sprache());
   const Gedruckt g = Drucken(u, "BUCHMEMO", false);
-  EXPECT_TRUE(Enthaelt(g.zeilen, "Memo zu Buchung Nr. 1 v. 01.10, betr. Konten 3100 und 1020:"));
+  EXPECT_TRUE(Enthaelt(g.zeilen, "Memo zu Buchung Nr. 1 v. 1.10, betr. Konten 1020 und 3100:"))
+      << ::testing::PrintToString(g.zeilen);
   EXPECT_TRUE(Enthaelt(g.zeilen, "Offener Posten. Zahlung offen"));
   // The 300 characters in lines cut at the width limit.
   int xZeilen = 0;

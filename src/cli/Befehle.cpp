@@ -49,6 +49,7 @@ Befehl BefehlSuchen(const std::string& name) {
       {"sheet", Kontoblatt},
       {"journal", Journal},
       {"statement", Bilanz},
+      {"overview", Ueberblick},
       {"search", Suchen},
       {"export", Exportieren},
       {"print", Drucken},

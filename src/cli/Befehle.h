@@ -46,6 +46,7 @@ int Buchen(Programm& programm, const Optionen& optionen);
 int Kontoblatt(Programm& programm, const Optionen& optionen);
 int Journal(Programm& programm, const Optionen& optionen);
 int Bilanz(Programm& programm, const Optionen& optionen);
+int Ueberblick(Programm& programm, const Optionen& optionen);
 int Suchen(Programm& programm, const Optionen& optionen);
 int Exportieren(Programm& programm, const Optionen& optionen);
 int Drucken(Programm& programm, const Optionen& optionen);

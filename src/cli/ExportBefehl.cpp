@@ -7,6 +7,7 @@
 #include "cli/JournalWahl.h"
 #include "cli/KonsolenOberflaeche.h"
 #include "cli/KontoblattWahl.h"
+#include "cli/UeberWahl.h"
 #include "frame/Fensternamen.h"
 #include "output/FileExportModell.h"
 #include "views/AnschKontoModell.h"
@@ -63,8 +64,8 @@ int Exportieren(Programm& programm, const Optionen& optionen) {
   const auto& a = optionen.argumente;
   if (a.empty())
     return Falsch(
-        "'export' takes a report: sheets, sheet, journal, journal-import, bilanz, bilanzusa, sumsal or "
-        "bilanzmonatlich");
+        "'export' takes a report: sheets, sheet, journal, journal-import, bilanz, bilanzusa, sumsal, "
+        "bilanzmonatlich, jahrue, monue, namen or buchmemo");
   const std::string& bericht = a.front();
   ExportWahl w;
   if (const std::string fehler = ExportWahlLesen(a, w); !fehler.empty()) return Falsch(fehler);
@@ -74,8 +75,19 @@ int Exportieren(Programm& programm, const Optionen& optionen) {
   bool belege = false;
   BilanzWahl bilanzWahl;
   const Bilanzname* bilanz = BilanzSuchen(bericht, true);
+  UeberArt ueberArt{};
+  const bool ueber = (bericht == "jahrue" || bericht == "monue") && UeberArtAus(bericht, ueberArt);
+  UeberWahl ueberWahl;
+  const char* listeSchluessel = ListenSchluessel(bericht);
   std::size_t felder = 0;
-  if (bericht == "sheets" || bericht == "sheet") {
+  if (ueber || listeSchluessel) {
+    if (const std::string fehler = UeberWahlLesen(w.rest, "export " + bericht, {}, ueberArt, ueberWahl);
+        !fehler.empty())
+      return Falsch(fehler);
+    if (listeSchluessel && (ueberWahl.stufe != 4 || ueberWahl.monat != 0))
+      return Falsch("'export " + bericht + "' takes no --level or --month");
+    felder = ueberWahl.felder.size();
+  } else if (bericht == "sheets" || bericht == "sheet") {
     if (const std::string fehler = KontoblattWahlLesen(w.rest, "export", {}, blatt); !fehler.empty())
       return Falsch(fehler);
     if (bericht == "sheets" && (blatt.monat != 0 || blatt.bereich || blatt.stand || blatt.fremd))
@@ -99,18 +111,21 @@ int Exportieren(Programm& programm, const Optionen& optionen) {
       if (arg.starts_with("--")) return Falsch("'export planmemo': unknown option " + arg);
     felder = w.rest.size();
   } else {
-    return Falsch("'export': unknown report " + bericht +
-                  " (sheets, sheet, journal, journal-import, bilanz, bilanzusa, sumsal, bilanzmonatlich, planmemo)");
+    return Falsch(
+        "'export': unknown report " + bericht +
+        " (sheets, sheet, journal, journal-import, bilanz, bilanzusa, sumsal, bilanzmonatlich, planmemo, jahrue, "
+        "monue, namen, buchmemo)");
   }
   if (felder != (bericht == "sheet" ? 2u : 1u))
     return Falsch(bericht == "sheet" ? "'export sheet' takes the name of an accounting and an account number"
                                      : "'export " + bericht + "' takes the name of one accounting");
 
   Buchhaltung b;
-  const std::string& name = journal                 ? liste.felder[0]
-                            : bilanz                ? bilanzWahl.felder[0]
-                            : bericht == "planmemo" ? w.rest[0]
-                                                    : blatt.felder[0];
+  const std::string& name = journal                    ? liste.felder[0]
+                            : bilanz                   ? bilanzWahl.felder[0]
+                            : bericht == "planmemo"    ? w.rest[0]
+                            : ueber || listeSchluessel ? ueberWahl.felder[0]
+                                                       : blatt.felder[0];
   if (!BuchhaltungLaden(programm, optionen, name, b)) return FalscherAufruf;
 
   if (auto* konsole = dynamic_cast<KonsolenOberflaeche*>(&programm.Ui()))
@@ -133,7 +148,19 @@ int Exportieren(Programm& programm, const Optionen& optionen) {
                                                               {},
                                                               {}});
 
-  if (journal) {
+  if (ueber) {
+    // Export_JahrUe / Export_MonUe, then the overview window.
+    aus.ausgabeZiel = InTextdatei;
+    aus.berichtSchluessel = ueberArt == UeberArt::Jahr ? "JAHRUE" : "MONUE";
+    std::string fehler;
+    bool ok = false;
+    if (!UeberWaehlen(programm, b, ueberArt, ueberWahl, "export " + bericht, fehler, ok)) return Falsch(fehler);
+    if (!ok) return 1;
+  } else if (listeSchluessel) {
+    // Export_Namenliste / Export_BuMemos: straight to the export window.
+    aus.berichtSchluessel = listeSchluessel;
+    programm.FensterZeigen({fensternamen::FileExportForm, true});
+  } else if (journal) {
     // Export_Journal of the main menu, then the journal window.
     aus.ausgabeZiel = InTextdatei;
     aus.berichtSchluessel = "JOURNAL";

@@ -12,6 +12,7 @@
 #include "frame/Einstellungen.h"
 #include "frame/Programm.h"
 #include "planning/PlanBerichte.h"
+#include "planning/UebersichtBerichte.h"
 #include "platform/Dateien.h"
 #include "statements/BilanzBerichte.h"
 #include "views/AnsichtsBerichte.h"
@@ -39,6 +40,7 @@ int Ausfuehren(int argc, char** argv, Befehl (*suchen)(const std::string& name))
   AnsichtsBerichteEintragen(Berichte());
   BilanzBerichteEintragen(Berichte());
   PlanBerichteEintragen(Berichte());
+  UebersichtBerichteEintragen(Berichte());
   // The batch tool reads the settings file but never creates or changes it.
   const int sprache = optionen->sprachNr.value_or(Einstellungsdatei(fakten.startVerzeichnis).Lesen(false).sprachNr);
   programm.SpracheSetzen(sprache);

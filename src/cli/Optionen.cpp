@@ -66,6 +66,10 @@ const char* const Gebrauch =
     "                        balance's month (1 to 12), --level the level of detail (default 4),\n"
     "                        --debkred one line for all Debitor and one for all Kreditor accounts\n"
     "                        (level 4), --foreign the foreign-currency column (balance sheets)\n"
+    "  overview year|month NAME [--month M] [--level 1-4]\n"
+    "                        the yearly or monthly overview of plan against actual, as its window\n"
+    "                        shows it; --month the monthly overview's month (default the month of\n"
+    "                        the latest posting), --level the level of detail (default 4)\n"
     "  search NAME (--text T | --memo T | --amount A | --voucher N | --open-items [--from DATE]\n"
     "        [--to DATE]) [--whole-words] [--case] [--sum]\n"
     "                        the postings found, as the search window lists them\n"
@@ -85,14 +89,18 @@ const char* const Gebrauch =
     "                        'journal' with --vouchers has the voucher column),\n"
     "                        'bilanz', 'bilanzusa', 'sumsal' (the options of 'statement' but\n"
     "                        --foreign) or 'bilanzmonatlich' (each line's balance at every month's\n"
-    "                        end up to the key date; the options of 'bilanz');\n"
+    "                        end up to the key date; the options of 'bilanz'), 'jahrue' or\n"
+    "                        'monue' (the options of 'overview'), 'namen' (the account list) or\n"
+    "                        'buchmemo' (the memos of the postings);\n"
     "                        --sep tab (default), comma, semicolon, space or any text; without\n"
     "                        --out the proposed name in the directory of the accounting\n"
     "  print REPORT NAME --pdf FILE [report options]\n"
     "                        the printout of REPORT as a PDF file: 'sheets' (all accounts), 'sheet'\n"
     "                        (NAME ACCOUNT and the options of 'sheet' but --balance), 'journal'\n"
     "                        (the options of 'journal'), 'bilanz', 'bilanzusa' or 'sumsal' (the\n"
-    "                        options of 'statement'); needs no display\n";
+    "                        options of 'statement'), 'jahrue' or 'monue' (the options of\n"
+    "                        'overview'; --chart adds the charts of plan against actual), 'namen'\n"
+    "                        or 'buchmemo'; needs no display\n";
 
 std::optional<Optionen> OptionenLesen(const std::vector<std::string>& argumente, std::string& fehler) {
   Optionen optionen;

@@ -26,6 +26,7 @@ struct Ansichtswerte {
   bool kontoblattVeraltet = false;
   bool journalZeileVeraltet = false;
   bool suchZeileVeraltet = false;
+  bool uebersichtVeraltet = false;  // the yearly and monthly overviews (also after a planning input)
 
   // The account sheet dialog, kept while the accounting is open.
   int ansichtKonto = 0;     // AnsichtKonto: KontoIndex of the account shown

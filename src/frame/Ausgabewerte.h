@@ -50,6 +50,8 @@ struct Ausgabewerte {
   int exportAnfuehrung = 0;
   int exportDos = 0;
   bool exportInTabelle = false;
+  // The printed overviews end with their chart of plan against actual.
+  bool diagrammDrucken = false;
 
   // The period window sets up a new accounting / carries the open one forward.
   bool neueBuchhaltung = false;

@@ -33,8 +33,6 @@ constexpr const char* kFilter = "Text (*.txt *.TXT)|*.txt;*.TXT|(*.*)|*.*";
 const char* NochOhneEintrag(const std::string& schluessel) {
   if (schluessel == "BWA") return fensternamen::BWAForm;
   if (schluessel == "MONEA") return fensternamen::MonEinAusForm;
-  if (schluessel == "JAHRUE") return fensternamen::JahrUeberForm;
-  if (schluessel == "MONUE") return fensternamen::MonUeberForm;
   return nullptr;
 }
 

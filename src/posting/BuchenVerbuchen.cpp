@@ -424,6 +424,7 @@ void BuchenModell::Geaendert() {
   Ansichtswerte& ansicht = programm_.ansicht;
   ansicht.kontoblattVeraltet = true;
   ansicht.bilanzVeraltet = true;
+  ansicht.uebersichtVeraltet = true;
   if (aufrufer_ == AufruferJournal) ansicht.journalZeileVeraltet = true;
   if (aufrufer_ == AufruferBuchSuchForm) ansicht.suchZeileVeraltet = true;
   if (haken_.buchungenGeaendert) haken_.buchungenGeaendert();

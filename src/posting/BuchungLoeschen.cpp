@@ -20,6 +20,7 @@ AutomatikLoeschung BuchungLoeschenFragen(Programm& programm, Buchhaltung& b, int
   b.strukturGeaendert = true;
   programm.ansicht.kontoblattVeraltet = true;
   programm.ansicht.bilanzVeraltet = true;
+  programm.ansicht.uebersichtVeraltet = true;
   if (l.steuerNr != 0 && steuerHinweisMelden)
     Melden(ui, texte, texte(TextSteuerbuchungAuchGeloescht), 10, Symbol::Information);
   return l;

@@ -1,5 +1,6 @@
 #include "views/Raster.h"
 
+#include <algorithm>
 #include <ostream>
 #include <stdexcept>
 #include <string_view>
@@ -120,7 +121,15 @@ void RasterZeilen(const Raster& raster, bool mitKopf, Ausgabe&& ausgeben) {
     }
     ausgeben(std::string_view("\n"));
   };
-  if (mitKopf) zeile([&](std::size_t s) -> const std::string& { return raster.Spalten()[s].titel; });
+  if (mitKopf) {
+    // A title of two lines stays on the header's one line.
+    std::vector<std::string> titel;
+    for (const RasterSpalte& s : raster.Spalten()) {
+      titel.push_back(s.titel);
+      std::replace(titel.back().begin(), titel.back().end(), '\n', ' ');
+    }
+    zeile([&](std::size_t s) -> const std::string& { return titel[s]; });
+  }
   for (int r = 1; r < raster.Zeilen(); ++r) {
     const std::vector<std::string>& zellen = raster.Zeile(r).zellen;
     zeile([&](std::size_t s) -> const std::string& { return s < zellen.size() ? zellen[s] : leer; });

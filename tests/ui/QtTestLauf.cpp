@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "planning/UebersichtBerichte.h"
 #include "statements/BilanzBerichte.h"
 #include "views/AnsichtsBerichte.h"
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   // The reports as the desktop program registers them at its start.
   kalvio::AnsichtsBerichteEintragen(kalvio::Berichte());
   kalvio::BilanzBerichteEintragen(kalvio::Berichte());
+  kalvio::UebersichtBerichteEintragen(kalvio::Berichte());
   std::vector<char*> argumente{argv[0]};
   for (int i = 2; i < argc; ++i) argumente.push_back(argv[i]);
   return klassen.at(argv[1])(static_cast<int>(argumente.size()), argumente.data());

@@ -7,6 +7,7 @@
 #include "output/ui/DruckAbbrForm.h"
 #include "output/ui/FileExportForm.h"
 #include "planning/ui/PlanKtoForm.h"
+#include "planning/ui/UeberForm.h"
 #include "posting/ui/AutoBuDef_Form.h"
 #include "posting/ui/Buchen_Form.h"
 #include "posting/ui/Calculator.h"
@@ -59,6 +60,8 @@ void SitzungAnschliessen(MainMenu& hauptfenster, Programm& programm, Sitzung& si
   BilanzFormEintragen(wirt, programm, offene);
   SumSalFormEintragen(wirt, programm, offene);
   PlanKtoFormEintragen(wirt, programm, offene);
+  JahrUeberFormEintragen(wirt, programm, offene);
+  MonUeberFormEintragen(wirt, programm, offene);
   DruckAbbrFormEintragen(wirt, programm, offene);
   FileExportFormEintragen(wirt, programm, offene);
   hauptfenster.MenueAktualisieren();

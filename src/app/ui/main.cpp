@@ -12,6 +12,7 @@
 #include "frame/ui/FensterGroesse.h"
 #include "frame/ui/QtOberflaeche.h"
 #include "planning/PlanBerichte.h"
+#include "planning/UebersichtBerichte.h"
 #include "platform/Dateien.h"
 #include "platform/ui/QtRegion.h"
 #include "statements/BilanzBerichte.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   AnsichtsBerichteEintragen(Berichte());
   BilanzBerichteEintragen(Berichte());
   PlanBerichteEintragen(Berichte());
+  UebersichtBerichteEintragen(Berichte());
 
   // The open accounting outlives the main window, which reads it.
   Sitzung sitzung(programm);

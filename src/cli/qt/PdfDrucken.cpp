@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -9,6 +10,7 @@
 #include "cli/BuchhaltungLaden.h"
 #include "cli/JournalWahl.h"
 #include "cli/KontoblattWahl.h"
+#include "cli/UeberWahl.h"
 #include "frame/Fensternamen.h"
 #include "ledger/IndexSortieren.h"
 #include "output/DruckAbbrModell.h"
@@ -62,7 +64,10 @@ class Zwischendatei {
 // printer. Status 1 when the dialog refuses or the printout fails.
 int PdfDrucken(Programm& programm, const Optionen& optionen) {
   const auto& a = optionen.argumente;
-  if (a.empty()) return Falsch("'print' takes a report: sheets, sheet, journal, bilanz, bilanzusa or sumsal");
+  if (a.empty())
+    return Falsch(
+        "'print' takes a report: sheets, sheet, journal, bilanz, bilanzusa, sumsal, jahrue, monue, namen or "
+        "buchmemo");
   const std::string bericht = a.front();
   const std::vector<std::string> rest(a.begin() + 1, a.end());
   KontoblattWahl blatt;
@@ -70,9 +75,24 @@ int PdfDrucken(Programm& programm, const Optionen& optionen) {
   BilanzWahl bilanzWahl;
   const Bilanzname* bilanz = BilanzSuchen(bericht, false);
   std::vector<std::string> planFelder;
+  UeberArt ueberArt{};
+  const bool ueber = (bericht == "jahrue" || bericht == "monue") && UeberArtAus(bericht, ueberArt);
+  const char* listeSchluessel = ListenSchluessel(bericht);
+  UeberWahl ueberWahl;
+  bool diagramm = false;
   std::string pdf;
   std::size_t felder = 0;
-  if (bericht == "sheets" || bericht == "sheet") {
+  if (ueber || listeSchluessel) {
+    std::vector<std::string> eigene = rest;
+    diagramm = ueber && std::erase(eigene, "--chart") > 0;
+    if (const std::string fehler = UeberWahlLesen(eigene, "print " + bericht, {"--pdf"}, ueberArt, ueberWahl);
+        !fehler.empty())
+      return Falsch(fehler);
+    if (listeSchluessel && (ueberWahl.stufe != 4 || ueberWahl.monat != 0))
+      return Falsch("'print " + bericht + "' takes no --level or --month");
+    pdf = PdfWert(ueberWahl.weitere);
+    felder = ueberWahl.felder.size();
+  } else if (bericht == "sheets" || bericht == "sheet") {
     if (const std::string fehler = KontoblattWahlLesen(rest, "print", {"--pdf"}, blatt); !fehler.empty())
       return Falsch(fehler);
     pdf = PdfWert(blatt.weitere);
@@ -102,7 +122,8 @@ int PdfDrucken(Programm& programm, const Optionen& optionen) {
     felder = planFelder.size();
   } else {
     return Falsch("'print': unknown report " + bericht +
-                  " (sheets, sheet, journal, bilanz, bilanzusa, sumsal, plan, planmemo)");
+                  " (sheets, sheet, journal, bilanz, bilanzusa, sumsal, plan, planmemo, jahrue, monue, namen, "
+                  "buchmemo)");
   }
   if (pdf.empty()) return Falsch("'print' needs --pdf FILE");
   const bool mitKonto = bericht == "sheet" || bericht == "plan";
@@ -111,10 +132,11 @@ int PdfDrucken(Programm& programm, const Optionen& optionen) {
                            : "'print " + bericht + "' takes the name of one accounting");
 
   Buchhaltung b;
-  const std::string& name = bericht == "journal" ? journal.felder[0]
-                            : bilanz             ? bilanzWahl.felder[0]
-                            : planFelder.empty() ? blatt.felder[0]
-                                                 : planFelder[0];
+  const std::string& name = bericht == "journal"       ? journal.felder[0]
+                            : bilanz                   ? bilanzWahl.felder[0]
+                            : ueber || listeSchluessel ? ueberWahl.felder[0]
+                            : planFelder.empty()       ? blatt.felder[0]
+                                                       : planFelder[0];
   if (!BuchhaltungLaden(programm, optionen, name, b)) return FalscherAufruf;
 
   const Zwischendatei zwischen;
@@ -138,7 +160,19 @@ int PdfDrucken(Programm& programm, const Optionen& optionen) {
                                                              {}});
 
   programm.ausgabe.ausgabeZiel = AufDrucker;
-  if (bericht == "sheets") {
+  if (ueber) {
+    // Drucken_JahrUe / Drucken_MonUe, then the overview window; the charts as its print button offers them.
+    programm.ausgabe.berichtSchluessel = ueberArt == UeberArt::Jahr ? "JAHRUE" : "MONUE";
+    programm.ausgabe.diagrammDrucken = diagramm;
+    std::string fehler;
+    bool ok = false;
+    if (!UeberWaehlen(programm, b, ueberArt, ueberWahl, "print " + bericht, fehler, ok)) return Falsch(fehler);
+    if (!ok) return 1;
+  } else if (listeSchluessel) {
+    // Drucken_Namenliste / Drucken_BuMemos: straight to the print window.
+    programm.ausgabe.berichtSchluessel = listeSchluessel;
+    programm.FensterZeigen({fensternamen::DruckAbbrForm, true});
+  } else if (bericht == "sheets") {
     // The print menu's "all accounts": straight to the print window.
     programm.ausgabe.berichtSchluessel = "GANZ";
     programm.ausgabe.druckUmfang = AlleKonten;

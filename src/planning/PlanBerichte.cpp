@@ -181,11 +181,7 @@ void MemosExportieren(ExportSchreiber& aus, Programm& programm, Buchhaltung& b) 
   aus.LetztesFeld(b.buchhaltungsPfad.string() + ": " + PeriodenJahrText(b.PeriodeHolen()) +
                   programm.Sprache()(TextListePlanMemo));
   aus.Zeilenende();
-  const auto zeilen = PlanMemoZeilen(programm, b, [](std::string_view s) {
-    int zeichen = 0;
-    for (const char c : s) zeichen += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return zeichen * MemoZeichenBreite;
-  });
+  const auto zeilen = PlanMemoZeilen(programm, b, ExportMemoBreite);
   FormatKontext kontext{b.betragsDarstellung, programm.ZahlFormat(), programm.DatumsFormat()};
   ZeilenExport datei(aus, MemoExportPlan(), kontext);
   for (const BerichtZeile& z : zeilen) {

@@ -13,22 +13,10 @@
 #include "frame/Programm.h"
 #include "output/BerichtRegister.h"
 #include "output/Spaltenplan.h"
+#include "planning/MemoZeilen.h"
 #include "planning/Uebersicht.h"
 
 namespace kalvio {
-
-// Where a memo line ends: a line break ends it; once its width reaches
-// `grenze` while characters remain, it ends before a following blank (which
-// is dropped) or after its last blank; a line without any blank is cut at
-// the limit, so that every line holds at least one character and the walk
-// always ends. The last line is kept also when empty.
-std::vector<std::string> MemoZeilen(std::string_view text, const std::function<int(std::string_view)>& breite,
-                                    int grenze);
-// The width limit of a memo line (twips).
-inline constexpr int MemoZeilenGrenze = 10000;
-// The width of a memo line in an export file: every character counts the
-// same, so that a file is the same on every machine whatever its fonts.
-int ExportMemoBreite(std::string_view text);
 
 // The overview's rows for a target: headings, the rows of each block with an
 // empty row after every fifth (screen), the rules and totals, the closing

@@ -134,7 +134,7 @@ TEST(PlanDruck, MemoLinesEndAtABlankOrAtTheLimit) {
       {"abcdefghijkl", {"abcde", "fghij", "kl"}},      // no blank: cut at the limit
       {"", {""}},
   };
-  for (const Fall& f : faelle) EXPECT_EQ(MemoZeilenBrechen(f.text, zeichen, 500), f.zeilen) << f.text;
+  for (const Fall& f : faelle) EXPECT_EQ(MemoZeilen(f.text, zeichen, 500), f.zeilen) << f.text;
 }
 
 }  // namespace

@@ -116,6 +116,33 @@ class FensterLaufTest : public QObject {
     QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->isVisible());
   }
 
+  // A child window of the workspace opens as large as its contents ask,
+  // whether the workspace shows yet or not.
+  void einKindFensterHatDieGroesseSeinesInhalts() {
+    for (const bool sichtbar : {false, true}) {
+      QWidget wirt;
+      wirt.resize(900, 700);
+      auto* flaeche = new QMdiArea(&wirt);
+      flaeche->resize(wirt.size());
+      if (sichtbar) wirt.show();
+      FensterRegister fenster;
+      QPointer<QWidget> inhalt;
+      FensterLaufEintragen(fenster, "Kind",
+                           [&](QWidget* eltern) {
+                             inhalt = new QWidget(eltern);
+                             auto* layout = new QVBoxLayout(inhalt);
+                             auto* feld = new QLabel("Buchungsformular", inhalt);
+                             feld->setMinimumSize(300, 200);
+                             layout->addWidget(feld);
+                             return inhalt.data();
+                           },
+                           {&wirt, flaeche, {}});
+      QVERIFY(fenster.Zeigen({"Kind", false}));
+      QVERIFY(inhalt->width() >= 300);
+      QVERIFY(inhalt->height() >= 200);
+    }
+  }
+
   // Once set up, a top-level window shows inside the screen's free area
   // (the print preview asked for 900 by 1000 pixels), a small window of
   // fixed size is as wide as its title, and every window, child windows of

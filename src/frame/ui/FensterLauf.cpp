@@ -141,8 +141,12 @@ void FensterLaufEintragen(FensterRegister& fenster, const std::string& name, Fen
       rahmen->setAttribute(Qt::WA_DeleteOnClose);
       ort.flaeche->addSubWindow(rahmen);
       rahmen->setWidget(bauen(rahmen));
-      // Shown while it was still empty: the size of its contents now.
-      if (!rahmen->isHidden()) rahmen->adjustSize();
+      // The frame took its size while it was empty: the size of its
+      // contents now, within the workspace as the workspace itself sizes
+      // the windows it is given.
+      QSize groesse = rahmen->sizeHint();
+      if (ort.flaeche->isVisible()) groesse = groesse.boundedTo(ort.flaeche->viewport()->size());
+      rahmen->resize(groesse.expandedTo(rahmen->minimumSizeHint()));
       *unterfenster = rahmen;
       Bewachen(rahmen, ort, ort.verborgen);
     }

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -159,6 +160,25 @@ class MainMenuTest : public QObject {
     fenster.SpracheWaehlen(SprachNrEnglisch);
     QVERIFY(buchen->isHidden());
     QVERIFY(fenster.menuBar()->isEnabled());
+    DialogeWieErwartet(u);
+  }
+
+  // A window wider than the workspace (a small screen, scale factor 2) is
+  // scrolled to, not cut off at the edge.
+  void einFensterBreiterAlsDieArbeitsflaecheWirdGerollt() {
+    Umgebung u;
+    MainMenu fenster(u.programm, u.sitzung);
+    fenster.FensterEintragen(fensternamen::Buchen_Form, [](QWidget* e) {
+      auto* breit = new QLabel(e);
+      breit->setMinimumSize(2000, 100);
+      return breit;
+    });
+    fenster.FensterEintragen(fensternamen::Kontenliste_Form, [](QWidget* e) { return new QLabel(e); });
+    MitBuchungen(fenster, u);
+    fenster.resize(700, 500);
+    fenster.show();
+    QTest::mouseClick(fenster.findChild<QToolButton*>("Command1_2"), Qt::LeftButton);
+    QTRY_VERIFY(fenster.Arbeitsflaeche()->horizontalScrollBar()->maximum() > 0);
     DialogeWieErwartet(u);
   }
 

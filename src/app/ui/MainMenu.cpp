@@ -63,6 +63,10 @@ MainMenu::MainMenu(Programm& programm, Sitzung& sitzung, QWidget* eltern)
   layout->addWidget(Streifen(mitte, "Picture2", 2, kDunkelgrau));
   mdi_ = new QMdiArea(mitte);
   mdi_->setObjectName("Arbeitsflaeche");
+  // A window larger than the workspace (a small screen, a large scale
+  // factor) is scrolled to, never cut off.
+  mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdi_->viewport()->installEventFilter(this);
   layout->addWidget(mdi_, 1);
   QWidget* picture3 = Streifen(mitte, "Picture3", kStatusHoehe, palette().color(QPalette::Button));

@@ -6,10 +6,6 @@
 
 namespace kalvio {
 
-inline constexpr TextId TextUeberAufwand = 193;
-inline constexpr TextId TextUeberErtrag = 194;
-inline constexpr TextId TextUeberStufen = 200;
-inline constexpr TextId TextUeberStufe1 = 203;  // 204, 205, 206: levels 2 to 4
 inline constexpr TextId TextNamenAktiven = 443;
 inline constexpr TextId TextNamenPassiven = 444;
 inline constexpr TextId TextNamenAufwand = 449;

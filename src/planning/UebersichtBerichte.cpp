@@ -76,8 +76,8 @@ std::vector<BerichtZeile> UeberZeilen(const Uebersicht& u, const Texte& t, bool 
     zeilen.push_back(BerichtZeile{ZeilenArt::Doppelt, {}});
     if (leerZeilen) leer();
   };
-  block(u.aufwand, leerZeilen ? TextUeberAufwand : TextNamenAufwand, TextTotalAufwand);
-  block(u.ertrag, leerZeilen ? TextUeberErtrag : TextNamenErtrag, TextTotalErtrag);
+  block(u.aufwand, leerZeilen ? TextAufwandTitel : TextNamenAufwand, TextTotalAufwand);
+  block(u.ertrag, leerZeilen ? TextErtragTitel : TextNamenErtrag, TextTotalErtrag);
   zeilen.push_back(Summenzeile(t(TextErtragMinusAufwand), u.Ergebnis()));
   return zeilen;
 }

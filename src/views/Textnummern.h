@@ -132,4 +132,11 @@ inline constexpr TextId TextNieHinweisen = 794;
 // Text of our own: the caption while exporting.
 inline constexpr TextId TextJournalExportieren = 1534;
 
+// The statements and the overviews: the titles of the expense and revenue
+// blocks, the frame of the levels and its four choices.
+inline constexpr TextId TextAufwandTitel = 193;
+inline constexpr TextId TextErtragTitel = 194;
+inline constexpr TextId TextDetaillierungsgrad = 200;
+inline constexpr TextId TextStufe1 = 203;  // 204, 205, 206: levels 2 to 4
+
 }  // namespace kalvio

@@ -1,9 +1,7 @@
 #include "planning/ui/UeberForm.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +17,7 @@
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/KnopfReihe.h"
 #include "frame/ui/QtText.h"
+#include "frame/ui/StufenWahl.h"
 #include "frame/ui/Twips.h"
 #include "output/Textnummern.h"
 #include "planning/Textnummern.h"
@@ -36,19 +35,12 @@ UeberForm::UeberForm(Programm& programm, Buchhaltung& buchhaltung, UeberArt art,
 
   auto* layout = new QVBoxLayout(this);
   auto* oben = new QHBoxLayout;
-  auto* frame = new QGroupBox(Q(modell_.Text(TextUeberStufen)), this);
-  frame->setObjectName("Frame1");
-  auto* optionen = new QVBoxLayout(frame);
-  auto* gruppe = new QButtonGroup(this);
-  for (int stufe = 1; stufe <= 4; ++stufe) {
-    auto* knopf = new QRadioButton(Q(modell_.Text(TextUeberStufe1 + stufe - 1)), frame);
-    knopf->setObjectName(QString("Stufe%1").arg(stufe));
-    gruppe->addButton(knopf);
-    optionen->addWidget(knopf);
-    connect(knopf, &QRadioButton::clicked, this, [this, stufe] { Ausfuehren([&] { modell_.StufeWaehlen(stufe); }); });
-    stufen_[static_cast<std::size_t>(stufe - 1)] = knopf;
-  }
-  oben->addWidget(frame);
+  const StufenWahl stufen = StufenWahlBauen(
+      this, Q(modell_.Text(TextDetaillierungsgrad)),
+      [this](int stufe) { return Q(modell_.Text(TextStufe1 + stufe - 1)); },
+      [this](int stufe) { Ausfuehren([&] { modell_.StufeWaehlen(stufe); }); });
+  stufen_ = stufen.knoepfe;
+  oben->addWidget(stufen.rahmen);
   oben->addSpacing(PixelBreite(this, 300));
   if (!jahr) {
     auto* spalte = new QVBoxLayout;

@@ -1,9 +1,7 @@
 #include "statements/ui/BilanzfensterForm.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -16,6 +14,7 @@
 #include "frame/ui/HilfeTastenFilter.h"
 #include "frame/ui/KnopfReihe.h"
 #include "frame/ui/QtText.h"
+#include "frame/ui/StufenWahl.h"
 #include "frame/ui/Twips.h"
 #include "output/Textnummern.h"
 #include "statements/Textnummern.h"
@@ -48,19 +47,12 @@ void BilanzfensterForm::Bauen(const Beschriftung& texte, QLayout* auswahl, int b
   auto* layout = new QVBoxLayout(this);
   auto* oben = new QHBoxLayout;
   auto* links = new QVBoxLayout;
-  auto* frame = new QGroupBox(Q(modell_.Text(TextDetaillierungsgrad)), this);
-  frame->setObjectName("Frame1");
-  auto* optionen = new QVBoxLayout(frame);
-  auto* gruppe = new QButtonGroup(this);
-  for (int stufe = 1; stufe <= 4; ++stufe) {
-    auto* knopf = new QRadioButton(Q(modell_.Text(TextStufe1 + stufe - 1)), frame);
-    knopf->setObjectName(QString("Stufe%1").arg(stufe));
-    gruppe->addButton(knopf);
-    optionen->addWidget(knopf);
-    connect(knopf, &QRadioButton::clicked, this, [this, stufe] { Ausfuehren([&] { modell_.StufeWaehlen(stufe); }); });
-    stufen_[static_cast<std::size_t>(stufe - 1)] = knopf;
-  }
-  links->addWidget(frame);
+  const StufenWahl stufen = StufenWahlBauen(
+      this, Q(modell_.Text(TextDetaillierungsgrad)),
+      [this](int stufe) { return Q(modell_.Text(TextStufe1 + stufe - 1)); },
+      [this](int stufe) { Ausfuehren([&] { modell_.StufeWaehlen(stufe); }); });
+  stufen_ = stufen.knoepfe;
+  links->addWidget(stufen.rahmen);
   zusfassBox_ = new QCheckBox(Q(modell_.Text(texte.zusfassBox)), this);
   zusfassBox_->setObjectName("ZusfassBox");
   connect(zusfassBox_, &QCheckBox::clicked, this, [this](bool an) { Ausfuehren([&] { modell_.ZusfassKlick(an); }); });

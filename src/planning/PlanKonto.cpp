@@ -106,6 +106,7 @@ PlanFehler PlanKonto::Eingeben(int eingabeModus, std::string_view betragText, in
     satz_ = alt;
     return {TextDateiNichtSchreibbar, 1};
   }
+  hilfeKontext_ = HilfeKontextPlanen;
   return {};
 }
 
@@ -121,6 +122,50 @@ void PlanKonto::PlanArtSetzen(int art) {
   if (!KontenTabelle::IndexGueltig(kontoIndex_) || b_.konten[kontoIndex_].planArt == art) return;
   b_.konten[kontoIndex_].planArt = art;
   b_.strukturGeaendert = true;
+}
+
+void PlanKonto::EingabeBeginnen(int eingabeModus) {
+  eingabeModus_ = eingabeModus;
+  hilfeKontext_ = EingabeHilfeKontext();
+}
+
+void PlanKonto::EingabeBeenden() {
+  eingabeModus_ = 0;
+  hilfeKontext_ = HilfeKontextPlanen;
+  programm_.ansicht.uebersichtVeraltet = true;
+}
+
+int PlanKonto::EingabeHilfeKontext() const {
+  return eingabeModus_ >= 1 && eingabeModus_ <= 3 ? HilfeKontextEingabe[static_cast<std::size_t>(eingabeModus_ - 1)]
+                                                  : HilfeKontextPlanen;
+}
+
+std::string PlanKonto::KontoAusListe() {
+  programm_.ausgabe.kontenlisteZiel = fensternamen::PlanKtoForm;
+  programm_.ausgabe.kontenlisteModus = "x";
+  programm_.ansicht.kontoNrText.clear();
+  // The list is modal: the receiver lives as long as it is open.
+  programm_.KontenlistenZiele().Eintragen(fensternamen::PlanKtoForm, {[this](const KontoUebergabe& konto) {
+                                                                        programm_.ansicht.kontoNrText =
+                                                                            std::to_string(konto.kontoNr);
+                                                                        return KontenlisteFolge::Schliessen;
+                                                                      },
+                                                                      {}});
+  programm_.FensterZeigen({fensternamen::Kontenliste_Form, true},
+                          OhneKurztaste(programm_.LadeText(TextPlanKontenliste)));
+  programm_.KontenlistenZiele().Austragen(fensternamen::PlanKtoForm);
+  const std::string nr = programm_.ansicht.kontoNrText;
+  return Erfolgskonto(b_.konten, KontoIndexAus(b_.konten, nr)) ? nr : std::string();
+}
+
+void PlanKonto::KontoblattZeigen() {
+  if (!KontenTabelle::IndexGueltig(kontoIndex_)) return;
+  programm_.ansicht.kontoNrText = std::to_string(b_.konten[kontoIndex_].kontoNr);
+  programm_.ausgabe.ansichtsAnrufer = fensternamen::PlanKtoForm;
+  programm_.FensterZeigen({fensternamen::Ansch_Konto_Form, true},
+                          OhneKurztaste(programm_.LadeText(TextPlanKontoblatt)));
+  IndexPruefen(b_, programm_.Ui(), programm_.Sprache());
+  ist_ = MonatsIstwerte(b_, kontoIndex_, programm_.Ui(), programm_.Sprache());
 }
 
 bool PlanKonto::Schreiben() {

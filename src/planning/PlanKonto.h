@@ -20,6 +20,12 @@
 
 namespace kalvio {
 
+// Help topics of the planning window: the window, the kind options, and
+// the input modes 1 (prior year), 2 (budget) and 3 (estimate).
+inline constexpr int HilfeKontextPlanen = 20;
+inline constexpr int HilfeKontextPlanArt = 26;
+inline constexpr std::array<int, 3> HilfeKontextEingabe{28, 21, 25};
+
 class PlanKonto {
  public:
   PlanKonto(Programm& programm, Buchhaltung& b) : programm_(programm), b_(b) {}
@@ -47,12 +53,34 @@ class PlanKonto {
   // The kind option: 0 variable, 1 fixed; StrukturGeaendert when it changes.
   void PlanArtSetzen(int art);
 
+  // The input modes (0 none, 1 prior year, 2 budget, 3 estimate) with the
+  // help topic: the mode's topic when it starts, the window's after each
+  // stored input and when it ends. Ending marks the overviews stale, since
+  // an overview open behind the window shows the values just entered.
+  void EingabeBeginnen(int eingabeModus);
+  void EingabeBeenden();
+  int Eingabemodus() const { return eingabeModus_; }
+  int HilfeKontext() const { return hilfeKontext_; }
+  // F1 in the amount and month fields: the topic of the input mode.
+  int EingabeHilfeKontext() const;
+
+  // Get_Kontenliste: the account list (modal) offering expense and revenue
+  // accounts; the account clicked there arrives in KontoNrText. The number
+  // to show afterwards, or empty when none of these accounts was chosen.
+  std::string KontoAusListe();
+
+  // KontoblattCtrl: the account sheet of the shown account; its actual
+  // amounts are read again afterwards, since postings may have changed.
+  void KontoblattZeigen();
+
  private:
   bool Schreiben();
 
   Programm& programm_;
   Buchhaltung& b_;
   int kontoIndex_ = 0;
+  int eingabeModus_ = 0;
+  int hilfeKontext_ = HilfeKontextPlanen;
   PlanungsSatz satz_;
   std::array<Geldbetrag, 12> ist_{};
 };

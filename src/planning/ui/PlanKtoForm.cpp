@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,9 @@
 #include "frame/ui/FensterWirt.h"
 #include "frame/ui/QtText.h"
 #include "planning/PlanTextnummern.h"
+#include "posting/MemoModell.h"
+#include "posting/ui/Calculator.h"
+#include "posting/ui/Memo_Form.h"
 
 namespace kalvio {
 namespace {
@@ -47,7 +51,7 @@ QPushButton* Knopf(QWidget* eltern, const char* name, const std::string& text) {
 std::string PlanKtoForm::T(TextId id) const { return programm_.LadeText(id); }
 
 PlanKtoForm::PlanKtoForm(Programm& programm, Buchhaltung& buchhaltung, QWidget* eltern, bool frage)
-    : QDialog(eltern), programm_(programm), b_(buchhaltung), modell_(programm, buchhaltung) {
+    : QDialog(eltern), programm_(programm), b_(buchhaltung), modell_(programm, buchhaltung), frage_(frage) {
   setObjectName(fensternamen::PlanKtoForm);
   setWindowTitle(Q(frage ? T(TextBudgetUebernahmeTitel) : b_.buchhaltungsPfad.string() + T(TextPlanenKonto)));
   PlanDateiBereit(programm_, b_);
@@ -69,6 +73,9 @@ PlanKtoForm::PlanKtoForm(Programm& programm, Buchhaltung& buchhaltung, QWidget* 
   kopf->addWidget(kontoNr_);
   kopf->addWidget(kontoname_, 1);
   kopf->addWidget(ok_);
+  auto* kontenliste = Knopf(kontoZeile_, "Get_Kontenliste", T(TextPlanKontenliste));
+  kopf->addWidget(kontenliste);
+  connect(kontenliste, &QPushButton::clicked, this, [this] { KontenlisteKlick(); });
   haupt->addWidget(kontoZeile_);
 
   label2_ = new QLabel(this);
@@ -164,7 +171,10 @@ PlanKtoForm::PlanKtoForm(Programm& programm, Buchhaltung& buchhaltung, QWidget* 
   bis_->setCurrentIndex(-1);
   inputOk_ = Knopf(eingabe_, "InputOK", "OK");
   auto* abbrechen = Knopf(eingabe_, "AbbrechenCtrl", T(TextPlanAbbrechen));
-  for (QWidget* w : std::initializer_list<QWidget*>{label1, betrag_, label12, von_, label13, bis_, inputOk_, abbrechen})
+  auto* rechner = Knopf(eingabe_, "Rechner", T(TextPlanRechner));
+  rechner->setFocusPolicy(Qt::NoFocus);
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{label1, betrag_, label12, von_, label13, bis_, inputOk_, abbrechen, rechner})
     strip->addWidget(w);
   eingabe_->hide();
   haupt->addWidget(eingabe_);
@@ -173,19 +183,30 @@ PlanKtoForm::PlanKtoForm(Programm& programm, Buchhaltung& buchhaltung, QWidget* 
   connect(bis_, &QComboBox::currentIndexChanged, this, [this] { InputOkPruefen(); });
   connect(inputOk_, &QPushButton::clicked, this, [this] { Anwenden(); });
   connect(abbrechen, &QPushButton::clicked, this, [this] { ModusBeenden(); });
+  connect(rechner, &QPushButton::clicked, this, [this] {
+    programm_.Rechnerfelder().AufruferSetzen(fensternamen::PlanKtoForm);
+    programm_.HilfeTasten(TasteF4, modell_.HilfeKontext());
+  });
+  connect(grid_, &QTableWidget::cellClicked, this, [this](int zeile, int) { MonatKlick(zeile); });
 
   auto* unten = new QHBoxLayout;
+  memo_ = Knopf(this, "MemoCtrl", T(TextPlanMemoKnopf));
+  kontoblatt_ = Knopf(this, "KontoblattCtrl", T(TextPlanKontoblatt));
   drucken_ = Knopf(this, "Drucken", T(TextPlanDrucken));
+  hilfe_ = Knopf(this, "Hilfe", T(TextHilfe));
   zurueck_ = Knopf(this, "Zurück", programm_.LadeText(20));
+  for (QPushButton* k : {memo_, kontoblatt_}) unten->addWidget(k);
   unten->addStretch();
-  unten->addWidget(drucken_);
-  unten->addWidget(zurueck_);
+  for (QPushButton* k : {drucken_, hilfe_, zurueck_}) unten->addWidget(k);
   haupt->addLayout(unten);
-  connect(drucken_, &QPushButton::clicked, this, [this] { modell_.Drucken(); });
-  connect(zurueck_, &QPushButton::clicked, this, [this] {
-    if (b_.strukturGeaendert) b_.StrukturSchreiben(programm_);
-    accept();
+  connect(memo_, &QPushButton::clicked, this, [this] { MemoKlick(); });
+  connect(kontoblatt_, &QPushButton::clicked, this, [this] {
+    modell_.KontoblattZeigen();
+    Fuellen();
   });
+  connect(drucken_, &QPushButton::clicked, this, [this] { modell_.Drucken(); });
+  connect(hilfe_, &QPushButton::clicked, this, [this] { programm_.ZeigeHilfe(modell_.HilfeKontext()); });
+  connect(zurueck_, &QPushButton::clicked, this, [this] { Schliessen(); });
 
   auto* frageStreifen = new QGroupBox(this);
   frageStreifen->setObjectName("frmBudnachZuk");
@@ -214,8 +235,7 @@ PlanKtoForm::PlanKtoForm(Programm& programm, Buchhaltung& buchhaltung, QWidget* 
   haupt->addWidget(frageStreifen);
   frageStreifen->setVisible(frage);
   kontoZeile_->setVisible(!frage);
-  drucken_->setVisible(!frage);
-  zurueck_->setVisible(!frage);
+  for (QPushButton* k : {drucken_, zurueck_, memo_, kontoblatt_, hilfe_}) k->setVisible(!frage);
   for (QPushButton* k : modusKnoepfe_) k->setVisible(!frage);
 
   connect(kontoNr_, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -226,7 +246,12 @@ PlanKtoForm::PlanKtoForm(Programm& programm, Buchhaltung& buchhaltung, QWidget* 
   connect(kontoNr_, &QLineEdit::returnPressed, this, [this] { Ok(); });
   connect(ok_, &QPushButton::clicked, this, [this] { Ok(); });
   Freigeben(false);
+  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
   if (frage) return;
+  RechnerFeldEintragen(
+      programm_, this,
+      {[this] { return betrag_->text().toStdString(); }, [this](const std::string& wert) { betrag_->setText(Q(wert)); },
+       [this] { betrag_->setFocus(); }, false});
   if (!b_.letzterMonatErfragt) programm_.FensterZeigen({fensternamen::LetztenMonatAbfragen, true});
   // From an overview: its account at once.
   const std::string& anrufer = programm_.ausgabe.planungsAnrufer;
@@ -243,8 +268,7 @@ void PlanKtoForm::Ok() {
   angezeigt_ = modell_.KontoZeigen(kontoNr_->text().toStdString()) == 0;
   Freigeben(angezeigt_);
   if (!angezeigt_) {
-    label2_->clear();
-    grid_->setRowCount(0);
+    Leeren();
     kontoNr_->setFocus();
     return;
   }
@@ -273,7 +297,7 @@ void PlanKtoForm::Fuellen() {
     Zelle(grid_, z, 2, ganz(m.budget));
     Zelle(grid_, z, 3, zwei(m.bishSchaetz));
     // Complete months stand out while estimates are entered: they take none.
-    if (m.bisher && modus_ == 3) grid_->item(z, 3)->setBackground(Qt::lightGray);
+    if (m.bisher && modell_.Eingabemodus() == 3) grid_->item(z, 3)->setBackground(Qt::lightGray);
     Zelle(grid_, z, 4, m.aktuell ? zwei(*m.aktuell) : std::string());
     ++z;
   }
@@ -292,6 +316,22 @@ void PlanKtoForm::Fuellen() {
   Zelle(totale_, 1, 1, ganz(blatt.summen.bishSchaetz - blatt.summen.bisher));
   Zelle(totale_, 3, 1, blatt.prozent ? std::to_string(*blatt.prozent) : std::string());
   fixWarn_->setVisible(blatt.fixWarnung);
+  // The column being entered, in the colour of the input strip.
+  if (const int s = modell_.Eingabemodus(); s >= 1 && s <= 3)
+    for (int zeile = 0; zeile < grid_->rowCount(); ++zeile) {
+      auto* zelle = grid_->item(zeile, s);
+      if (!zelle || (s == 3 && zelle->background() == QBrush(Qt::lightGray))) continue;
+      zelle->setBackground(QColor(0x80, 0x40, 0x40));
+      zelle->setForeground(palette().color(QPalette::Window));
+    }
+}
+
+void PlanKtoForm::Leeren() {
+  label2_->clear();
+  label11_->clear();
+  grid_->setRowCount(0);
+  for (int z = 0; z < schnitte_->rowCount(); ++z) schnitte_->setItem(z, 1, nullptr);
+  for (int z = 0; z < totale_->rowCount(); ++z) totale_->setItem(z, 1, nullptr);
 }
 
 void PlanKtoForm::Freigeben(bool an) {
@@ -299,26 +339,27 @@ void PlanKtoForm::Freigeben(bool an) {
   variabel_->setEnabled(an);
   fix_->setEnabled(an);
   drucken_->setEnabled(an);
+  memo_->setEnabled(an);
+  kontoblatt_->setEnabled(an);
   if (!an) fixWarn_->hide();
 }
 
 void PlanKtoForm::ModusBeginnen(int modus) {
-  modus_ = modus;
+  modell_.EingabeBeginnen(modus);
   Freigeben(false);
   kontoZeile_->setEnabled(false);
   zurueck_->setEnabled(false);
-  for (int s = 1; s <= 3; ++s)
-    for (int z = 0; z < grid_->rowCount(); ++z)
-      if (auto* zelle = grid_->item(z, s); zelle && s == modus) zelle->setBackground(QColor(0x80, 0x40, 0x40));
-  if (modus == 3) Fuellen();
+  Fuellen();
   eingabe_->show();
   InputOkPruefen();
   betrag_->setFocus();
 }
 
 void PlanKtoForm::ModusBeenden() {
-  modus_ = 0;
+  modell_.EingabeBeenden();
+  letztesFeld_ = nullptr;
   eingabe_->hide();
+  inputOk_->setEnabled(false);
   kontoZeile_->setEnabled(true);
   zurueck_->setEnabled(true);
   Freigeben(angezeigt_);
@@ -330,15 +371,91 @@ void PlanKtoForm::InputOkPruefen() {
 }
 
 void PlanKtoForm::Anwenden() {
-  const PlanFehler fehler =
-      modell_.Eingeben(modus_, betrag_->text().toStdString(), von_->currentIndex() + 1, bis_->currentIndex() + 1);
+  const PlanFehler fehler = modell_.Eingeben(modell_.Eingabemodus(), betrag_->text().toStdString(),
+                                             von_->currentIndex() + 1, bis_->currentIndex() + 1);
   if (fehler) {
     (fehler.feld == 1 ? static_cast<QWidget*>(betrag_) : fehler.feld == 2 ? von_ : bis_)->setFocus();
     return;
   }
   Fuellen();
-  ModusBeginnen(modus_);
   betrag_->clear();
+  betrag_->setFocus();
+}
+
+void PlanKtoForm::MonatKlick(int zeile) {
+  const std::vector<PlanMonat> monate = modell_.Blatt().monate;
+  if (modell_.Eingabemodus() == 0 || zeile < 0 || zeile >= static_cast<int>(monate.size())) return;
+  const int monat = monate[static_cast<std::size_t>(zeile)].monat;
+  if (letztesFeld_ == bis_) {
+    bis_->setCurrentIndex(monat - 1);
+    Anwenden();
+  } else if (letztesFeld_ == von_ || letztesFeld_ == betrag_) {
+    von_->setCurrentIndex(monat - 1);
+    bis_->setFocus();
+  }
+}
+
+void PlanKtoForm::KontenlisteKlick() {
+  angezeigt_ = false;
+  Freigeben(false);
+  Leeren();
+  const std::string nr = modell_.KontoAusListe();
+  if (!nr.empty()) KontoZeigen(nr);
+}
+
+void PlanKtoForm::MemoKlick() {
+  MemoAufruf aufruf;
+  aufruf.aufrufer = MemoVonPlanKtoForm;
+  aufruf.kontoIndex = modell_.KontoIndex();
+  aufruf.planMemoGeaendert = [this](bool vorhanden) {
+    label11_->setText(vorhanden ? Q(T(TextPlanMemoMarke)) : QString());
+  };
+  MemoFormZeigen(programm_, b_, std::move(aufruf), this);
+}
+
+void PlanKtoForm::Schliessen() {
+  if (b_.strukturGeaendert) b_.StrukturSchreiben(programm_);
+  accept();
+}
+
+void PlanKtoForm::reject() {
+  if (frage_) {
+    QDialog::reject();
+  } else if (!zurueck_->isEnabled()) {
+    ModusBeenden();
+  } else {
+    Schliessen();
+  }
+}
+
+bool PlanKtoForm::eventFilter(QObject* objekt, QEvent* ereignis) {
+  const bool eingabeFeld = objekt == betrag_ || objekt == von_ || objekt == bis_;
+  const bool enterFeld = eingabeFeld || objekt == inputOk_;
+  if (ereignis->type() == QEvent::FocusIn && eingabeFeld) letztesFeld_ = static_cast<QWidget*>(objekt);
+  if (ereignis->type() != QEvent::KeyPress && ereignis->type() != QEvent::ShortcutOverride)
+    return QDialog::eventFilter(objekt, ereignis);
+  const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+  const bool enter = taste == Qt::Key_Return || taste == Qt::Key_Enter;
+  if (taste != Qt::Key_F1 && taste != Qt::Key_F4 && !(enter && enterFeld))
+    return QDialog::eventFilter(objekt, ereignis);
+  // The main window's shortcuts must not take these keys.
+  if (ereignis->type() == QEvent::ShortcutOverride) {
+    ereignis->accept();
+    return false;
+  }
+  if (taste == Qt::Key_F1) {
+    programm_.HilfeTasten(TasteF1, eingabeFeld                             ? modell_.EingabeHilfeKontext()
+                                   : objekt == variabel_ || objekt == fix_ ? HilfeKontextPlanArt
+                                                                           : modell_.HilfeKontext());
+    return true;
+  }
+  if (taste == Qt::Key_F4) return programm_.HilfeTasten(TasteF4, modell_.HilfeKontext()) == 0;
+  // Enter walks the strip: amount, from, to, then OK when it may apply.
+  if (objekt == inputOk_) inputOk_->click();
+  if (objekt == betrag_) von_->setFocus();
+  if (objekt == von_) bis_->setFocus();
+  if (objekt == bis_) (inputOk_->isEnabled() ? static_cast<QWidget*>(inputOk_) : betrag_)->setFocus();
+  return true;
 }
 
 LAMonInputForm::LAMonInputForm(Programm& programm, Buchhaltung& b, QWidget* eltern) : QDialog(eltern) {

@@ -34,8 +34,19 @@ class PlanKtoForm : public QDialog {
   UebernahmeAntwort Antwort() const { return antwort_; }
   void KontoZeigen(const std::string& kontoNr);
 
+ protected:
+  // Enter and F1/F4 in the input strip, the field focused last.
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+  // Esc: ends the input mode while closing is disabled, else closes.
+  void reject() override;
+
  private:
   void Ok();
+  void Schliessen();
+  void KontenlisteKlick();
+  void MemoKlick();
+  void MonatKlick(int zeile);
+  void Leeren();
   void Fuellen();
   void ModusBeginnen(int modus);
   void ModusBeenden();
@@ -48,7 +59,10 @@ class PlanKtoForm : public QDialog {
   Buchhaltung& b_;
   PlanKonto modell_;
   bool angezeigt_ = false;
-  int modus_ = 0;
+  bool frage_ = false;
+  // Combo1, Combo2 or MonatlBetrag as last focused in input mode: a click
+  // on a month row sets the from month or (after Combo2) the to month.
+  QWidget* letztesFeld_ = nullptr;
   UebernahmeAntwort antwort_ = UebernahmeAntwort::Abbrechen;
 
   QLineEdit* kontoNr_ = nullptr;
@@ -70,6 +84,9 @@ class PlanKtoForm : public QDialog {
   QPushButton* inputOk_ = nullptr;
   QPushButton* drucken_ = nullptr;
   QPushButton* zurueck_ = nullptr;
+  QPushButton* memo_ = nullptr;
+  QPushButton* kontoblatt_ = nullptr;
+  QPushButton* hilfe_ = nullptr;
   QWidget* kontoZeile_ = nullptr;
 };
 

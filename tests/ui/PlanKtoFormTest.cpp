@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,6 +53,14 @@ class PlanKtoFormTest : public QObject {
     QCOMPARE(Kind<QLabel>(fenster, "Label2")->text(), QString("8000  Konto 8"));
     QCOMPARE(grid->rowCount(), 14);  // twelve months, the rule, the total
     QCOMPARE(grid->item(0, 0)->text(), QString("Jul"));
+    // No title cut, and the averages and totals show all their rows.
+    for (int s = 0; s < grid->columnCount(); ++s)
+      QVERIFY(grid->columnWidth(s) >= grid->horizontalHeader()->sectionSizeHint(s));
+    for (const char* name : {"Grid6", "Grid7"}) {
+      auto* raster = Kind<QTableWidget>(fenster, name);
+      QVERIFY(raster->verticalHeader()->length() <= raster->viewport()->height());
+      QVERIFY(raster->horizontalHeader()->length() <= raster->viewport()->width());
+    }
 
     QTest::mouseClick(Kind<QPushButton>(fenster, "BudgetCtrl"), Qt::LeftButton);
     QVERIFY(Kind<QGroupBox>(fenster, "Frame3")->isVisible());

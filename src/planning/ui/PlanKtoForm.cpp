@@ -17,6 +17,7 @@
 #include "frame/Fensternamen.h"
 #include "frame/ui/FensterWirt.h"
 #include "frame/ui/QtText.h"
+#include "frame/ui/Twips.h"
 #include "planning/PlanTextnummern.h"
 #include "posting/MemoModell.h"
 #include "posting/ui/Calculator.h"
@@ -37,6 +38,24 @@ void Zelle(QTableWidget* raster, int zeile, int spalte, const std::string& text,
   auto* zelle = new QTableWidgetItem(Q(text));
   if (rechts) zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
   raster->setItem(zeile, spalte, zelle);
+}
+
+// The widths in twips are minimums: a column is as wide as its title and
+// its cells; a table without titles shows all its rows and columns.
+void SpaltenEinpassen(QTableWidget* raster, std::initializer_list<int> twips) {
+  raster->resizeColumnsToContents();
+  int spalte = 0;
+  for (const int breite : twips) {
+    raster->setColumnWidth(spalte, std::max(raster->columnWidth(spalte), PixelBreite(raster, breite)));
+    ++spalte;
+  }
+  if (raster->horizontalHeader()->isHidden()) {
+    raster->resizeRowsToContents();
+    raster->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    raster->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int rahmen = 2 * raster->frameWidth();
+    raster->setFixedSize(raster->horizontalHeader()->length() + rahmen, raster->verticalHeader()->length() + rahmen);
+  }
 }
 
 QPushButton* Knopf(QWidget* eltern, const char* name, const std::string& text) {
@@ -315,6 +334,9 @@ void PlanKtoForm::Fuellen() {
   Zelle(totale_, 0, 1, ganz(blatt.summen.bisher));
   Zelle(totale_, 1, 1, ganz(blatt.summen.bishSchaetz - blatt.summen.bisher));
   Zelle(totale_, 3, 1, blatt.prozent ? std::to_string(*blatt.prozent) : std::string());
+  SpaltenEinpassen(grid_, {600, 1070, 1070, 1425, 1300});
+  SpaltenEinpassen(schnitte_, {2000, 1200});
+  SpaltenEinpassen(totale_, {2100, 1100});
   fixWarn_->setVisible(blatt.fixWarnung);
   // The column being entered, in the colour of the input strip.
   if (const int s = modell_.Eingabemodus(); s >= 1 && s <= 3)

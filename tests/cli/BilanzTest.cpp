@@ -79,14 +79,7 @@ class BilanzCliTest : public ::testing::Test {
   static void SetUpTestSuite() {
     dir = new test::TempVerzeichnis;
     const std::string vorn = kRegion + "--dir " + dir->Pfad().string() + " ";
-    ASSERT_EQ(test::CliStarten(vorn + "new FIRMA --from 1.7.23 --to 30.6.24 --header 'Muster GmbH'").status, 0);
-    dir->Schreiben("plan.txt", kKontenplan);
-    ASSERT_EQ(test::CliStarten(vorn + "chart-import FIRMA " + (dir->Pfad() / "plan.txt").string()).status, 0);
-    for (const auto& b : kBuchungen) {
-      const Lauf lauf = test::CliStarten(
-          vorn + "post FIRMA " + b[0] + " " + b[1] + " " + b[2] + " " + b[3] + " '" + b[4] + "'", true);
-      ASSERT_EQ(lauf.status, 0) << b[4] << ": " << lauf.ausgabe;
-    }
+    ASSERT_EQ(test::CliFirmaAnlegen(*dir, vorn, kKontenplan, kBuchungen), "");
   }
   static void TearDownTestSuite() {
     delete dir;

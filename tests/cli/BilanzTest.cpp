@@ -144,7 +144,7 @@ TEST_F(BilanzCliTest, ExporteWieDasExportfenster) {
     // Amounts without thousands separators (the machine's separator is ".").
     EXPECT_EQ(std::regex_search(datei, std::regex("[0-9]\\.[0-9]{3}[,;\"\\t ]")), false);
   }
-  // Without --out the proposed names of the Part's table.
+  // Without --out the proposed file names.
   EXPECT_EQ(Starten("export sumsal FIRMA --month 2").status, 0);
   EXPECT_TRUE(std::filesystem::exists(dir->Pfad() / "SUMSAL.TXT"));
   EXPECT_EQ(Starten("--lang en export bilanzmonatlich FIRMA").status, 0);

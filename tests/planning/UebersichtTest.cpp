@@ -1,4 +1,4 @@
-// The overviews: the Part's examples on the sample statement chart (period
+// The overviews: worked examples on the sample statement chart (period
 // 1.7.23 to 30.6.24), the totals holding every detail account, the month of
 // the monthly overview without postings, and, on generated postings, the
 // actual amounts per month and per row against sums computed here from the
